@@ -1,0 +1,23 @@
+// Recognition of inflected forms: is a typed word a form of a headword?
+#pragma once
+
+namespace glossa {
+
+// Buffer for one form made for comparison, and for the packed English form
+// list (NUL-terminated forms ended by an empty string). Both are large
+// enough for any headword text of up to 127 characters.
+inline constexpr int kFormSize = 256;
+inline constexpr int kEnglishFormListSize = 8192;
+
+// 1 when typed (a collation string) equals the collation string of one of
+// the headword's forms, else 0.
+int EnglishFormMatches(const char* typed, const char* headwordText);
+int SpanishFormMatches(const char* typed, const char* headwordText);
+
+// Fills list (kEnglishFormListSize bytes) with the accepted English forms.
+void BuildEnglishForms(const char* headwordText, char* list);
+// Number of Spanish forms, and form k into out (kFormSize bytes).
+int SpanishFormCount(const char* headwordText);
+void SpanishFormAt(int k, const char* headwordText, char* out);
+
+}  // namespace glossa
