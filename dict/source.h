@@ -1,0 +1,24 @@
+// The dictionary source format that dictc compiles: UTF-8 text, one record
+// per line, "HEADWORD<TAB>ENTRY"; lines starting with '#' and blank lines are
+// skipped. The headword becomes OEM text, the entry ANSI text with these
+// escapes: \n line break, \b bold, \u underline, \i italic, \s special,
+// \r normal, \t tab, \\ backslash.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dict/writer.h"
+
+namespace glossa {
+
+// Parses one line (without its line end) into entry. Returns false with a
+// message in *error for a missing tab, a bad escape, an unmappable character
+// or a text over its limit; *skip is set for comments and blank lines.
+bool ParseSourceLine(std::string_view line, WriterEntry* entry, bool* skip, std::string* error);
+
+// Reads a whole source file. Errors name the file and line.
+bool ReadSourceFile(const std::string& path, std::vector<WriterEntry>* entries, std::string* error);
+
+}  // namespace glossa

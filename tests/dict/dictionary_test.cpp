@@ -1,0 +1,250 @@
+// Round trips through the writer and the reader, the headword search, and
+// files that lie about their layout.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dict/collation.h"
+#include "dict/dictionary.h"
+#include "dict/source.h"
+#include "dict/writer.h"
+
+namespace glossa {
+namespace {
+
+std::string TempPath(const char* name) { return std::string(::testing::TempDir()) + name; }
+
+// Files a headword under its own headword proper only.
+void OwnForm(const std::string& text, std::vector<std::string>& forms) {
+  forms.push_back(text.substr(0, text.find('{')));
+}
+
+class DictionaryFile : public ::testing::Test {
+ protected:
+  void TearDown() override { CloseDictionary(); }
+
+  void Write(int language, std::vector<WriterEntry> entries) {
+    std::string error;
+    path_ = TempPath("fixture.dic");
+    ASSERT_TRUE(WriteDictionary(path_, language, std::move(entries), OwnForm, &report_, &error)) << error;
+    SetDictionaryLanguage(language);
+    ASSERT_TRUE(OpenDictionary(path_.c_str()));
+  }
+
+  std::string Headword(int32_t n) {
+    char block[kHeadwordBlockSize];
+    ReadHeadwordText(n, block);
+    return block;
+  }
+
+  int32_t Find(std::string word) {
+    CollateForLanguage(word.data());
+    return FindHeadword(word.c_str());
+  }
+
+  std::string path_;
+  WriteReport report_;
+};
+
+TEST_F(DictionaryFile, RoundTripsSortedTextsAndFormRecords) {
+  const std::string longHeadword(127, 'z');
+  const std::string longEntry = std::string(6142, 'x') + "y";
+  Write(kLanguageEnglish, {{"walk{V}", "\x01walk\x05 andar"},
+                           {"Apple{N}", "manzana"},
+                           {longHeadword, longEntry},
+                           {"be", ""}});
+  EXPECT_EQ(GetWordCount(), 4);
+  EXPECT_EQ(report_.words, 4);
+  EXPECT_EQ(Headword(0), "Apple{N}");
+  EXPECT_EQ(Headword(1), "be");
+  EXPECT_EQ(Headword(2), "walk{V}");
+  EXPECT_EQ(Headword(3), longHeadword);
+  ReadEntryText(2);
+  EXPECT_STREQ(EntryBuffer(), "\x01walk\x05 andar");
+  ReadEntryText(3);
+  EXPECT_EQ(std::string(EntryBuffer()), longEntry);
+  ReadEntryText(1);
+  EXPECT_STREQ(EntryBuffer(), "");
+
+  // Records sorted by prefix; "be" carries NUL padding behind its two letters.
+  ASSERT_EQ(GetFormRecordCount(), 4);
+  unsigned char record[kFormRecordSize];
+  ReadFormRecord(1, record);
+  EXPECT_EQ(FormRecordWord(record), 1);
+  EXPECT_EQ(0, std::memcmp(record + 2, "be\0\0", 4));
+  ReadFormRecord(2, record);
+  EXPECT_EQ(FormRecordWord(record), 2);
+  EXPECT_EQ(0, std::memcmp(record + 2, "walk", 4));
+}
+
+TEST_F(DictionaryFile, FindHeadwordLandsOnTheFirstOfAPrefix) {
+  Write(kLanguageEnglish, {{"aa", ""}, {"abc", ""}, {"abd", ""}, {"b{1}", ""}, {"b{2}", ""}, {"b{3}", ""}});
+  const struct {
+    const char* word;
+    int32_t expected;
+  } cases[] = {{"ab", 1}, {"abd", 2}, {"aa", 0}, {"a", 0}, {"", 0}, {"B", 3}, {"c", -1}, {"abe", -1}};
+  for (const auto& c : cases) EXPECT_EQ(Find(c.word), c.expected) << c.word;
+}
+
+TEST_F(DictionaryFile, EqualHeadwordsAnywhereInTheFileFindTheFirst) {
+  for (int size = 1; size < 12; ++size) {
+    for (int first = 0; first + 3 <= size; ++first) {
+      std::vector<WriterEntry> entries;
+      for (int i = 0; i < size; ++i) {
+        const bool equal = i >= first && i < first + 3;
+        entries.push_back({equal ? "m{" + std::to_string(i) + "}" : std::string(1, i < first ? 'a' + i : 'n' + i), ""});
+      }
+      Write(kLanguageEnglish, entries);
+      EXPECT_EQ(Find("m"), first) << size << " " << first;
+      CloseDictionary();
+    }
+  }
+}
+
+TEST_F(DictionaryFile, SpanishOrderKeepsChLlAndEnye) {
+  Write(kLanguageSpanish, {{"chico", ""}, {"cosa", ""}, {"llama", ""}, {"luz", ""}, {"\xA4u", ""},
+                           {"nube", ""}, {"oso", ""}, {"calle", ""}, {"cal", ""}, {"cami\xA2n", ""}});
+  const char* expected[] = {"cal", "calle", "cami\xA2n", "cosa", "chico", "luz", "llama", "nube", "\xA4u", "oso"};
+  for (int n = 0; n < 10; ++n) EXPECT_EQ(Headword(n), expected[n]) << n;
+  EXPECT_EQ(Find("c"), 0);
+  EXPECT_EQ(Find("ch"), 4);
+  EXPECT_EQ(Find("l"), 5);
+  EXPECT_EQ(Find("ll"), 6);
+  EXPECT_EQ(Find("\xA5"), 8);
+}
+
+TEST_F(DictionaryFile, EmptyDictionaryFindsNothing) {
+  Write(kLanguageEnglish, {});
+  EXPECT_EQ(GetWordCount(), 0);
+  EXPECT_EQ(Find(""), -1);
+  EXPECT_EQ(Find("a"), -1);
+}
+
+TEST(DictionaryWriter, RefusesOverlongTextsAndLeavesNoFile) {
+  const std::string path = TempPath("refused.dic");
+  std::remove(path.c_str());
+  std::string error;
+  EXPECT_FALSE(WriteDictionary(path, kLanguageEnglish, {{std::string(128, 'a'), ""}}, OwnForm, nullptr, &error));
+  EXPECT_FALSE(WriteDictionary(path, kLanguageEnglish, {{"a", std::string(6144, 'b')}}, OwnForm, nullptr, &error));
+  EXPECT_FALSE(std::ifstream(path).good());
+  EXPECT_FALSE(std::ifstream(path + ".tmp").good());
+}
+
+TEST(DictionaryWriter, CountsHeadwordsTheFormIndexCannotReach) {
+  std::vector<WriterEntry> entries;
+  for (int i = 0; i < 65536 + 3; ++i) entries.push_back({"w" + std::to_string(100000 + i), ""});
+  WriteReport report;
+  std::string error;
+  ASSERT_TRUE(WriteDictionary(TempPath("big.dic"), kLanguageEnglish, entries, OwnForm, &report, &error));
+  EXPECT_EQ(report.unreachableWords, 3);  // word numbers 65,536 to 65,538
+}
+
+// Files whose header or index lie.
+class MalformedFile : public ::testing::Test {
+ protected:
+  void TearDown() override { CloseDictionary(); }
+
+  static std::string Header(int32_t s0, int32_t s1, int32_t s2, int32_t s3) {
+    std::string h;
+    for (int32_t v : {s0, s1, s2, s3})
+      for (int i = 0; i < 4; ++i) h += static_cast<char>(static_cast<uint32_t>(v) >> (8 * i) & 0xFF);
+    return h;
+  }
+  static std::string Int(int32_t v) { return Header(v, 0, 0, 0).substr(0, 4); }
+
+  bool Open(const std::string& bytes) {
+    const std::string path = TempPath("malformed.dic");
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    CloseDictionary();
+    return OpenDictionary(path.c_str());
+  }
+};
+
+TEST_F(MalformedFile, BadHeadersAreRefused) {
+  const std::string body(64, '\0');
+  const struct {
+    const char* why;
+    std::string bytes;
+  } cases[] = {
+      {"empty file", ""},
+      {"short header", Header(0, 0, 0, 0).substr(0, 15)},
+      {"negative length", Header(-6, 8, 0, 0) + body},
+      {"form index not a multiple of 6", Header(5, 0, 0, 0) + body},
+      {"word index not a multiple of 8", Header(0, 12, 0, 0) + body},
+      {"sections past the end", Header(6, 8, 40, 11) + body},
+      {"lengths overflowing 32 bits", Header(0x7FFFFFF8, 0x7FFFFFF8, 0, 0) + body},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(Open(c.bytes)) << c.why;
+  EXPECT_TRUE(Open(Header(0, 0, 0, 0))) << "an empty dictionary is valid";
+  EXPECT_FALSE(OpenDictionary("no-such-file.dic"));
+}
+
+TEST_F(MalformedFile, TextsWithoutNulAndWildOffsetsStayInsideTheirBuffers) {
+  // One word whose headword and entry have no terminating NUL, one whose
+  // offsets point outside the areas.
+  const std::string headwords(200, 'h' ^ kScrambleByte);
+  const std::string entries(7000, 'e' ^ kScrambleByte);
+  const std::string file = Header(0, 16, 200, 7000) + Int(0) + Int(0) + Int(500) + Int(-3) + headwords + entries;
+  ASSERT_TRUE(Open(file));
+  char block[kHeadwordBlockSize];
+  ReadHeadwordText(0, block);
+  EXPECT_EQ(std::strlen(block), 127u);
+  ReadEntryText(0);
+  EXPECT_EQ(std::strlen(EntryBuffer()), 6143u);
+  ReadHeadwordText(1, block);
+  EXPECT_STREQ(block, "");
+  ReadEntryText(1);
+  EXPECT_STREQ(EntryBuffer(), "");
+  ReadHeadwordText(2, block);  // past the word count
+  EXPECT_STREQ(block, "");
+}
+
+TEST_F(MalformedFile, TextsCutOffByTheEndOfTheFileEndThere) {
+  const std::string file = Header(0, 8, 3, 2) + Int(0) + Int(0) + std::string(3, 'a' ^ kScrambleByte) +
+                           std::string(2, 'b' ^ kScrambleByte);
+  ASSERT_TRUE(Open(file));
+  char block[kHeadwordBlockSize];
+  ReadHeadwordText(0, block);
+  EXPECT_STREQ(block, "aaabb");  // the block runs into the entry area, then the file ends
+  ReadEntryText(0);
+  EXPECT_STREQ(EntryBuffer(), "bb");
+}
+
+TEST(SourceFormat, ParsesEscapesAndReportsErrors) {
+  WriterEntry e;
+  bool skip = false;
+  std::string error;
+  ASSERT_TRUE(ParseSourceLine("ni\xC3\xB1o{90}\t\\bni\xC3\xB1o\\r\\n\\i(m)\\r\\tboy \\\\ \xE2\x82\xAC", &e, &skip, &error))
+      << error;
+  EXPECT_FALSE(skip);
+  EXPECT_EQ(e.headwordText, "ni\xA4o{90}");
+  EXPECT_EQ(e.entryText, "\x01ni\xF1o\x05\x0A\x03(m)\x05\x09" "boy \\ \x80");
+  EXPECT_TRUE(ParseSourceLine("# comment", &e, &skip, &error) && skip);
+  EXPECT_TRUE(ParseSourceLine("", &e, &skip, &error) && skip);
+
+  const struct {
+    std::string line;
+    const char* message;
+  } bad[] = {
+      {"no tab here", "missing tab"},
+      {"a\t\\q", "unknown escape \\q"},
+      {"a\tends with \\", "lone backslash"},
+      {"\xE2\x82\xAC\tx", "U+20AC"},  // the euro sign has no OEM form
+      {"a\t\xE2\x80\xBD", "U+203D"},  // nor an ANSI one
+      {"a\t\xC3", "malformed"},
+      {std::string(128, 'a') + "\tx", "longer than 127"},
+      {"a\t" + std::string(6144, 'b'), "longer than 6,143"},
+  };
+  for (const auto& b : bad) {
+    error.clear();
+    EXPECT_FALSE(ParseSourceLine(b.line, &e, &skip, &error)) << b.line.substr(0, 20);
+    EXPECT_NE(error.find(b.message), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace glossa
