@@ -6,6 +6,9 @@ namespace glossa {
 // Size of the buffer every conjugated form is written into. Large enough for
 // any form made from a headword text of up to 127 characters.
 inline constexpr int kVerbFormSize = 256;
+// Longest headword text the engines accept; a longer text is not a headword
+// and gives empty forms.
+inline constexpr int kMaxHeadwordText = 127;
 
 // Tense numbers: 0 Present, 1 Past, 2 Future, 3 Present Perfect, 4 Past
 // Perfect, 5 Future Perfect, 6 Past Participle, 7 Present Participle.

@@ -1,0 +1,153 @@
+// The English side of recognition: every form an English headword accepts.
+#include <cstring>
+
+#include "dict/collation.h"
+#include "morph/english.h"
+#include "morph/fixed_text.h"
+#include "morph/recognize.h"
+
+namespace glossa {
+namespace {
+
+using Form = FixedText<kFormSize>;
+
+// Appends NUL-terminated forms to the packed list, always leaving room for
+// the empty string that ends it. An empty form would end the list early and
+// is left out; a form that does not fit is dropped.
+struct FormList {
+  char* list;
+  int used = 0;
+
+  void Add(const char* form, int length) {
+    if (length <= 0 || used + length + 2 > kEnglishFormListSize) return;
+    std::memcpy(list + used, form, static_cast<size_t>(length));
+    used += length;
+    list[used++] = '\0';
+    list[used] = '\0';
+  }
+  void Add(const Form& form) {
+    if (!form.overflowed) Add(form.c_str(), form.length);
+  }
+  void AddConjugated(int tense, int person, const char* headwordText) {
+    char form[kVerbFormSize];
+    ConjugateEnglish(tense, person, headwordText, form);
+    Add(form, static_cast<int>(std::strlen(form)));
+  }
+};
+
+bool IsOneOf(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
+// The rule plural of a noun: wish -> wishes, leaf -> leaves, knife -> knives,
+// city -> cities, boy -> boys.
+void NounPlural(const Form& word, Form& out) {
+  out = word;
+  int n = word.length;
+  char last = word.Last(), prev = word.SecondLast();
+  if (n == 0) return;
+  if ((n >= 2 && (word.EndsWith("sh") || word.EndsWith("ch"))) || IsOneOf(last, "sxzo")) {
+    out.Append("es");
+  } else if (last == 'f') {
+    out.Cut(n - 1);
+    out.Append("ves");
+  } else if (n >= 2 && word.EndsWith("fe")) {
+    out.Cut(n - 2);
+    out.Append("ves");
+  } else if (n >= 2 && last == 'y' && !IsOneOf(prev, "aeiou")) {
+    out.Cut(n - 1);
+    out.Append("ies");
+  } else {
+    out.Append("s");
+  }
+}
+
+void AddWithEnding(FormList& list, const Form& word, int keep, const char* ending) {
+  Form form = word;
+  form.Cut(keep);
+  form.Append(ending);
+  list.Add(form);
+}
+
+// A group of ready-made forms: runs of characters between commas, blanks,
+// backslashes and slashes, up to the closing brace.
+void AddListedForms(FormList& list, const char* p) {
+  auto separator = [](char c) { return c == ',' || c == ' ' || c == '\\' || c == '/'; };
+  while (*p == ' ') ++p;
+  while (*p && *p != '}') {
+    if (separator(*p)) {
+      ++p;
+      continue;
+    }
+    const char* start = p;
+    while (*p && *p != '}' && !separator(*p)) ++p;
+    list.Add(start, static_cast<int>(p - start));
+  }
+}
+
+}  // namespace
+
+void BuildEnglishForms(const char* headwordText, char* list) {
+  list[0] = '\0';
+  list[1] = '\0';
+  if (strnlen(headwordText, kMaxHeadwordText + 1) > kMaxHeadwordText) return;
+  const char* brace = std::strchr(headwordText, '{');
+  Form word;
+  word.Assign(headwordText,
+              brace ? static_cast<int>(brace - headwordText) : static_cast<int>(std::strlen(headwordText)));
+  if (word.empty()) return;
+  FormList forms{list};
+  forms.Add(word);
+  char last = word.Last();
+  int n = word.length;
+  for (const char* p = brace; p; p = std::strchr(p + 1, '{')) {
+    switch (p[1]) {
+      case 'N': {
+        Form plural;
+        NounPlural(word, plural);
+        forms.Add(plural);
+        break;
+      }
+      case '2': {
+        Form stem = word;
+        stem.Append(last);
+        AddWithEnding(forms, stem, stem.length, "er");  // big -> bigger
+        AddWithEnding(forms, stem, stem.length, "est");
+        break;
+      }
+      case 'A':
+        if (last == 'y') {
+          AddWithEnding(forms, word, n - 1, "ier");  // happy -> happier
+          AddWithEnding(forms, word, n - 1, "iest");
+        } else if (last == 'e') {
+          AddWithEnding(forms, word, n, "r");  // large -> larger
+          AddWithEnding(forms, word, n, "st");
+        } else {
+          AddWithEnding(forms, word, n, "er");
+          AddWithEnding(forms, word, n, "est");
+        }
+        break;
+      case 'V':
+      case '1':
+        forms.AddConjugated(0, 2, headwordText);  // he/she/it
+        forms.AddConjugated(1, 0, headwordText);  // Past
+        forms.AddConjugated(7, 0, headwordText);  // Present participle
+        break;
+      default:
+        AddListedForms(forms, p + 1);
+        break;
+    }
+  }
+}
+
+int EnglishFormMatches(const char* typed, const char* headwordText) {
+  char list[kEnglishFormListSize];
+  BuildEnglishForms(headwordText, list);
+  char form[kFormSize];
+  for (const char* p = list; *p; p += std::strlen(p) + 1) {
+    std::strcpy(form, p);
+    CollateEnglish(form);
+    if (std::strcmp(form, typed) == 0) return 1;
+  }
+  return 0;
+}
+
+}  // namespace glossa
