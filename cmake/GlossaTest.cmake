@@ -16,3 +16,21 @@ function(glossa_test name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
   endif()
 endfunction()
+
+# glossa_compile_dictionary(TARGET lang source output) — compiles a dictionary
+# source with dictc at build time: the dictc target natively, the native
+# dictc from GLOSSA_NATIVE_BIN in the cross build.
+function(glossa_compile_dictionary target lang source output)
+  if(CMAKE_CROSSCOMPILING)
+    set(dictc ${GLOSSA_NATIVE_BIN}/dictc)
+    set(deps ${source})
+  else()
+    set(dictc $<TARGET_FILE:dictc>)
+    set(deps dictc ${source})
+  endif()
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${dictc} --lang ${lang} ${source} ${output}
+    DEPENDS ${deps}
+    COMMENT "Compiling dictionary ${output}")
+  add_custom_target(${target} ALL DEPENDS ${output})
+endfunction()

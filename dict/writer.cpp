@@ -87,7 +87,12 @@ bool WriteDictionary(const std::string& path, int language, std::vector<WriterEn
     wordForms.clear();
     forms(e.headwordText, wordForms);
     prefixes.clear();
-    for (const std::string& form : wordForms) prefixes.push_back(PrefixOf(form, language));
+    // A form whose collation string is empty (digits, punctuation) cannot be
+    // looked up, and form prefixes are never empty.
+    for (const std::string& form : wordForms) {
+      const Prefix p = PrefixOf(form, language);
+      if (p[0] != 0) prefixes.push_back(p);
+    }
     std::sort(prefixes.begin(), prefixes.end());
     prefixes.erase(std::unique(prefixes.begin(), prefixes.end()), prefixes.end());
     for (const Prefix& p : prefixes) records.push_back({p, static_cast<uint16_t>(n)});

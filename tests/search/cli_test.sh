@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The glossa command line: answers, exit codes and messages.
+#   cli_test.sh GLOSSA FIXTURE_DIR ENGLISH_SOURCE
+set -u
+glossa=$1 dir=$2 source=$3
+fails=0 passes=0
+check() {  # check NAME EXPECTED_STATUS EXPECTED_STDOUT -- ARGS...
+  local name=$1 status=$2 expected=$3
+  shift 4
+  local out rc
+  out=$("$glossa" "$@" 2>/tmp/glossa-cli-err.$$)
+  rc=$?
+  if [ "$rc" != "$status" ] || [ "$out" != "$expected" ]; then
+    echo "FAIL $name: status $rc (want $status)"; echo "  got:  $(printf %q "$out")"; echo "  want: $(printf %q "$expected")"
+    fails=$((fails + 1))
+  else
+    passes=$((passes + 1))
+  fi
+}
+en="$dir/ENGLSPAN.DIC" es="$dir/SPANENGL.DIC"
+check lookup-one 0 "go" -- lookup --dict "$en" went
+check lookup-many 0 "$(printf 'went:\ngo\nwalks:\nwalk\nwalk\nxyz:')" -- lookup --dict "$en" went walks xyz
+check lookup-none 1 "" -- lookup --dict "$en" xyz
+check lookup-entry 0 "$(printf 'go\ngo ir')" -- lookup --dict "$en" --entry went
+check lookup-utf8 0 "país" -- lookup --dict "$es" PAÍSES
+check lookup-unmappable 0 "casa" -- lookup --dict "$es" "ca€sas"
+check lang-from-name 0 "tener" -- lookup --dict "$es" tuvieron
+check prefix 0 "child{N}{children}" -- prefix --dict "$en" chi
+check prefix-none 1 "" -- prefix --dict "$en" zzzz
+check forms-en 0 "$(printf 'go\ngo\ngoes\nwent\ngoing\ngone')" -- forms --lang en 'go{go, goes, went, going, gone}'
+out=$("$glossa" conjugate --lang en --tsv 'walk{V}' | grep '^Present Participle')
+[ "$out" = "$(printf 'Present Participle\t\twalking')" ] && passes=$((passes + 1)) || { echo "FAIL conj-en-tsv: $out"; fails=$((fails + 1)); }
+out=$("$glossa" conjugate --lang es 'tener{69}' | sed -n '1,3p')
+[ "$out" = "$(printf 'Present\nyo\ttengo\ntú\ttienes')" ] && passes=$((passes + 1)) || { echo "FAIL conj-es: $out"; fails=$((fails + 1)); }
+check missing-dict 2 "" -- lookup --dict "$dir/ENGLSPAN-missing.DIC" went
+check unknown-lang 2 "" -- lookup --dict "$source" went
+check bad-option 2 "" -- lookup --frobnicate went
+check no-command 2 "" --
+check conj-no-lang 2 "" -- conjugate 'walk{V}'
+check long-headword 2 "" -- forms --lang en "$(printf 'a%.0s' {1..128})"
+# A refused (malformed) dictionary is a file error.
+printf 'short' > "$dir/ENGLSPAN-bad.DIC"
+check refused-dict 2 "" -- lookup --dict "$dir/ENGLSPAN-bad.DIC" went
+msg=$(cat /tmp/glossa-cli-err.$$); rm -f /tmp/glossa-cli-err.$$
+case "$msg" in *"cannot open dictionary"*) passes=$((passes + 1)) ;; *) echo "FAIL message: $msg"; fails=$((fails + 1)) ;; esac
+echo "$passes passed, $fails failed"
+[ "$fails" = 0 ]

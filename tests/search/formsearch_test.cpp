@@ -1,0 +1,152 @@
+// The inflected-form search over small compiled dictionaries.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dict/codepage.h"
+#include "dict/collation.h"
+#include "dict/dictionary.h"
+#include "dict/formsearch.h"
+#include "dict/headword_forms.h"
+#include "dict/language.h"
+
+namespace glossa {
+namespace {
+
+std::string Headword(int32_t n) {
+  char text[kHeadwordBlockSize];
+  ReadHeadwordText(n, text);
+  return text;
+}
+
+int32_t WordOf(int32_t record) {
+  unsigned char form[kFormRecordSize];
+  ReadFormRecord(record, form);
+  return FormRecordWord(form);
+}
+
+std::string Collated(std::string oem) {
+  CollateForLanguage(oem.data());
+  return oem.c_str();
+}
+
+// Word numbers of every confirmed record, in form-index order.
+std::vector<int32_t> Lookup(const std::string& oem) {
+  const std::string s = Collated(oem);
+  std::vector<int32_t> words;
+  for (int32_t r = FirstMatchingFormRecord(s.c_str()); r >= 0; r = NextMatchingFormRecord(r, s.c_str())) {
+    words.push_back(WordOf(r));
+  }
+  return words;
+}
+
+// Headwords proper of a lookup.
+std::vector<std::string> LookupHeadwords(const std::string& oem) {
+  std::vector<std::string> out;
+  for (int32_t n : Lookup(oem)) {
+    const std::string text = Headword(n);
+    out.push_back(text.substr(0, text.find('{')));
+  }
+  return out;
+}
+
+class FormSearch : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    CloseDictionary();
+    SetDictionaryLanguage(GetParam());
+    ASSERT_TRUE(OpenDictionary(GetParam() == kLanguageEnglish ? "ENGLSPAN.DIC" : "SPANENGL.DIC"));
+  }
+  void TearDown() override { CloseDictionary(); }
+};
+
+using English = FormSearch;
+using Spanish = FormSearch;
+
+TEST_P(English, FindsEveryHeadwordOfAForm) {
+  using V = std::vector<std::string>;
+  const struct {
+    const char* word;
+    V expected;
+  } cases[] = {
+      {"went", {"go"}},
+      {"gone", {"go"}},
+      {"cities", {"city"}},
+      {"children", {"child"}},
+      {"childs", {"child"}},
+      {"bigger", {"big"}},
+      {"happiest", {"happy"}},
+      {"leaves", {"leaf"}},
+      {"knives", {"knife"}},
+      {"be", {"be"}},            // shorter than a prefix: matched with its NUL padding
+      {"walked", {"walk"}},      // six characters, compared on four, confirmed on all
+      {"walks", {"walk", "walk"}},  // both headwords
+      {"Stopping", {"stop"}},
+      {"took off", {"take off"}},
+      {"zzzs", {"zzz"}},  // the last run of the form index
+      {"walker", {}},     // every candidate rejected
+      {"zzzx", {}},
+      {"", {}},
+      {"12", {}},
+      {"b", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LookupHeadwords(c.word), c.expected) << c.word;
+}
+
+TEST_P(Spanish, FindsEveryHeadwordOfAForm) {
+  using V = std::vector<std::string>;
+  const struct {
+    const char* word;  // OEM
+    V expected;
+  } cases[] = {
+      {"tuvieron", {"tener"}},   {"tengo", {"tener"}},     {"ten", {"tener"}},
+      {"lavo", {"lavarse"}},     {"lavarse", {"lavarse"}}, {"buenas", {"bueno"}},
+      {"espa\xA4olas", {"espa\xA4ol"}}, {"luces", {"luz"}},       {"pa\xA1ses", {"pa\xA1s"}},
+      {"PAISES", {"pa\xA1s"}},  {"ir", {"ir"}},            {"va", {"ir"}},
+      {"chicas", {"chico"}},     {"llaves", {"llave"}},    {"ni\xA4" "as", {"ni\xA4o"}},
+      {"ninas", {}},             {"casitas", {}},          {"hablaramos", {"hablar"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LookupHeadwords(c.word), c.expected) << c.word;
+}
+
+// Every form the recognition accepts for a headword leads back to it.
+TEST_P(FormSearch, EveryAcceptedFormFindsItsHeadword) {
+  for (int32_t n = 0; n < GetWordCount(); ++n) {
+    std::vector<std::string> forms;
+    AcceptedForms(Headword(n), GetParam(), forms);
+    ASSERT_FALSE(forms.empty()) << Headword(n);
+    for (const std::string& form : forms) {
+      if (Collated(form).empty()) continue;
+      const std::vector<int32_t> found = Lookup(form);
+      EXPECT_NE(std::find(found.begin(), found.end(), n), found.end()) << Headword(n) << " / " << form;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, English, ::testing::Values(kLanguageEnglish));
+INSTANTIATE_TEST_SUITE_P(Fixture, Spanish, ::testing::Values(kLanguageSpanish));
+INSTANTIATE_TEST_SUITE_P(Fixtures, FormSearch, ::testing::Values(kLanguageEnglish, kLanguageSpanish));
+
+TEST(FormSearchBounds, FindsTheFirstRecordAndStopsAtTheEnd) {
+  CloseDictionary();
+  SetDictionaryLanguage(kLanguageEnglish);
+  ASSERT_TRUE(OpenDictionary("ENGLSPAN.DIC"));
+  unsigned char record[kFormRecordSize];
+  ReadFormRecord(0, record);
+  const std::string first(reinterpret_cast<char*>(record + 2), strnlen(reinterpret_cast<char*>(record + 2), 4));
+  EXPECT_EQ(FindFirstFormRecord(first.c_str()), 0);
+  const int32_t last = GetFormRecordCount() - 1;
+  ReadFormRecord(last, record);
+  const std::string end(reinterpret_cast<char*>(record + 2), strnlen(reinterpret_cast<char*>(record + 2), 4));
+  const int32_t run = FindFirstFormRecord(end.c_str());
+  ASSERT_GE(run, 0);
+  EXPECT_EQ(NextMatchingFormRecord(last, end.c_str()), -1);
+  EXPECT_EQ(CheckFormRecord(last, "zzzq"), 1);
+  EXPECT_EQ(CheckFormRecord(0, "zzzq"), 2);
+  CloseDictionary();
+}
+
+}  // namespace
+}  // namespace glossa
