@@ -1,0 +1,37 @@
+// The line table: an entry text broken into word-wrapped line strings.
+//
+// A line string is a style byte, then the line's bytes (style codes and break
+// characters included), then a zero byte; the style byte is left out when the
+// line itself begins with a style code, so every line string begins with one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "view/text_device.h"
+
+namespace glossa {
+
+struct LineTable {
+  std::vector<std::string> lines;  // line strings without their zero byte
+  bool truncated = false;          // the text needed more than kMaxLines lines
+};
+
+int LineCount(const LineTable& table);
+
+// Replaces the table with the lines of the zero-terminated `text` wrapped
+// greedily to `width` pixels. A line is cut at the last break character
+// before the text up to the next break character would be `width` wide or
+// wider; the break character at a cut is dropped. Beyond the limits: a line
+// is never longer than kMaxLineBytes (a longer stretch is cut at its last
+// break character, or without one right at the limit, dropping nothing), and
+// lines past kMaxLines are left out (the table is marked truncated).
+void BreakIntoLines(LineTable& table, TextDevice& device, const char* text, int width);
+
+// The line string at `index` with its zero byte, or "" outside the table.
+const char* GetLineText(const LineTable& table, int index);
+
+// Length of the line string at `index` (0 outside the table).
+int LineLength(const LineTable& table, int index);
+
+}  // namespace glossa
