@@ -17,7 +17,8 @@ namespace {
 // 50,000 records shaped like real ones: nouns, regular and irregular verbs,
 // adjectives, entries of a few hundred bytes.
 std::vector<WriterEntry> GeneratedSource(int count) {
-  static const char* const kCodes[] = {"{N}", "{V}", "{V}{N}", "{A}", "{1}", "{2}", "{x, xs, xed, xing, xen}"};
+  static const char* const kCodes[] = {
+      "{N}", "{V}", "{V}{N}", "{A}", "{1}", "{2}", "{x, xs, xed, xing, xen}"};
   std::vector<WriterEntry> entries;
   unsigned seed = 12345;
   for (int i = 0; i < count; ++i) {
@@ -82,7 +83,8 @@ void Lookup(benchmark::State& state, int language, const char* file, std::vector
   CloseDictionary();
 }
 void BM_LookupEnglish(benchmark::State& state) {
-  Lookup(state, kLanguageEnglish, "ENGLSPAN.DIC", {"went", "cities", "children", "bigger", "the", "take", "running"});
+  Lookup(state, kLanguageEnglish, "ENGLSPAN.DIC",
+         {"went", "cities", "children", "bigger", "the", "take", "running"});
 }
 void BM_LookupSpanish(benchmark::State& state) {
   Lookup(state, kLanguageSpanish, "SPANENGL.DIC",

@@ -22,7 +22,8 @@ struct CharTable {
   }
 
   void Map(const char* bytes, int to) {
-    for (const char* p = bytes; *p; ++p) entry[static_cast<unsigned char>(*p)] = static_cast<unsigned char>(to);
+    for (const char* p = bytes; *p; ++p)
+      entry[static_cast<unsigned char>(*p)] = static_cast<unsigned char>(to);
   }
 };
 

@@ -6,7 +6,6 @@
 
 namespace glossa {
 
-
 // Rewrite a NUL-terminated OEM text in place into its collation string.
 // The output is never longer than the input.
 void CollateEnglish(char* text);

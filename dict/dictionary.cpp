@@ -1,8 +1,8 @@
 #include "dict/dictionary.h"
 
 #include <cstdio>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 #include "dict/collation.h"
 
@@ -105,8 +105,6 @@ void CloseDictionary() {
   CloseStream(d.entryStream);
   d = OpenDictionaryState{};
 }
-
-bool IsDictionaryOpen() { return dictionary.entryStream != nullptr; }
 
 int32_t GetWordCount() { return dictionary.s1 / kWordRecordSize; }
 int32_t GetFormRecordCount() { return dictionary.s0 / kFormRecordSize; }

@@ -16,7 +16,6 @@ namespace glossa {
 // close the dictionary before opening and after a failed open.
 bool OpenDictionary(const char* fileName);
 void CloseDictionary();
-bool IsDictionaryOpen();
 
 int32_t GetWordCount();
 int32_t GetFormRecordCount();

@@ -48,14 +48,30 @@ bool Unescape(std::string_view text, std::string* out, std::string* error) {
       return false;
     }
     switch (text[++i]) {
-      case 'n': *out += '\x0A'; break;
-      case 'b': *out += '\x01'; break;
-      case 'u': *out += '\x02'; break;
-      case 'i': *out += '\x03'; break;
-      case 's': *out += '\x04'; break;
-      case 'r': *out += '\x05'; break;
-      case 't': *out += '\x09'; break;
-      case '\\': *out += '\\'; break;
+      case 'n':
+        *out += '\x0A';
+        break;
+      case 'b':
+        *out += '\x01';
+        break;
+      case 'u':
+        *out += '\x02';
+        break;
+      case 'i':
+        *out += '\x03';
+        break;
+      case 's':
+        *out += '\x04';
+        break;
+      case 'r':
+        *out += '\x05';
+        break;
+      case 't':
+        *out += '\x09';
+        break;
+      case '\\':
+        *out += '\\';
+        break;
       default:
         *error = std::string("unknown escape \\") + text[i];
         return false;

@@ -65,8 +65,10 @@ bool WriteDictionary(const std::string& path, int language, std::vector<WriterEn
 
   std::vector<std::pair<std::string, size_t>> order;
   order.reserve(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) order.emplace_back(HeadwordKey(entries[i].headwordText, language), i);
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < entries.size(); ++i)
+    order.emplace_back(HeadwordKey(entries[i].headwordText, language), i);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
 
   WriteReport result;
   result.words = static_cast<int32_t>(entries.size());

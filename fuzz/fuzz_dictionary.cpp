@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t n = -1; n <= words; ++n) {
       ReadHeadwordText(n, text);
       ReadEntryText(n);
-      if (std::strlen(text) >= sizeof text || std::strlen(EntryBuffer()) >= kEntryBufferSize) __builtin_trap();
+      if (std::strlen(text) >= sizeof text || std::strlen(EntryBuffer()) >= kEntryBufferSize)
+        __builtin_trap();
     }
     for (const char* word : {"", "a", "went", "tuvieron", "zzzzzz"}) {
       std::strcpy(text, word);

@@ -1,8 +1,8 @@
+#include "dict/collation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "dict/collation.h"
 
 namespace glossa {
 namespace {
@@ -49,8 +49,8 @@ TEST(Collation, TransformsWordsOfBothLanguages) {
 }
 
 TEST(Collation, SpanishAlphabetIsConsecutive) {
-  const char* letters[] = {"a", "b", "c", "ch", "d", "e", "f", "g", "h", "i", "j", "k", "l", "ll", "m",
-                           "n", "\xA4", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
+  const char* letters[] = {"a", "b",    "c", "ch", "d", "e", "f", "g", "h", "i", "j", "k", "l", "ll", "m",
+                           "n", "\xA4", "o", "p",  "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
   unsigned char expected = 0x61;
   for (const char* l : letters) {
     std::string s = Spanish(l);

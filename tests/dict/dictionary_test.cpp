@@ -1,5 +1,7 @@
 // Round trips through the writer and the reader, the headword search, and
 // files that lie about their layout.
+#include "dict/dictionary.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "dict/collation.h"
-#include "dict/dictionary.h"
 #include "dict/source.h"
 #include "dict/writer.h"
 
@@ -53,10 +54,8 @@ class DictionaryFile : public ::testing::Test {
 TEST_F(DictionaryFile, RoundTripsSortedTextsAndFormRecords) {
   const std::string longHeadword(127, 'z');
   const std::string longEntry = std::string(6142, 'x') + "y";
-  Write(kLanguageEnglish, {{"walk{V}", "\x01walk\x05 andar"},
-                           {"Apple{N}", "manzana"},
-                           {longHeadword, longEntry},
-                           {"be", ""}});
+  Write(kLanguageEnglish,
+        {{"walk{V}", "\x01walk\x05 andar"}, {"Apple{N}", "manzana"}, {longHeadword, longEntry}, {"be", ""}});
   EXPECT_EQ(GetWordCount(), 4);
   EXPECT_EQ(report_.words, 4);
   EXPECT_EQ(Headword(0), "Apple{N}");
@@ -96,7 +95,8 @@ TEST_F(DictionaryFile, EqualHeadwordsAnywhereInTheFileFindTheFirst) {
       std::vector<WriterEntry> entries;
       for (int i = 0; i < size; ++i) {
         const bool equal = i >= first && i < first + 3;
-        entries.push_back({equal ? "m{" + std::to_string(i) + "}" : std::string(1, i < first ? 'a' + i : 'n' + i), ""});
+        entries.push_back(
+            {equal ? "m{" + std::to_string(i) + "}" : std::string(1, i < first ? 'a' + i : 'n' + i), ""});
       }
       Write(kLanguageEnglish, entries);
       EXPECT_EQ(Find("m"), first) << size << " " << first;
@@ -106,9 +106,18 @@ TEST_F(DictionaryFile, EqualHeadwordsAnywhereInTheFileFindTheFirst) {
 }
 
 TEST_F(DictionaryFile, SpanishOrderKeepsChLlAndEnye) {
-  Write(kLanguageSpanish, {{"chico", ""}, {"cosa", ""}, {"llama", ""}, {"luz", ""}, {"\xA4u", ""},
-                           {"nube", ""}, {"oso", ""}, {"calle", ""}, {"cal", ""}, {"cami\xA2n", ""}});
-  const char* expected[] = {"cal", "calle", "cami\xA2n", "cosa", "chico", "luz", "llama", "nube", "\xA4u", "oso"};
+  Write(kLanguageSpanish, {{"chico", ""},
+                           {"cosa", ""},
+                           {"llama", ""},
+                           {"luz", ""},
+                           {"\xA4u", ""},
+                           {"nube", ""},
+                           {"oso", ""},
+                           {"calle", ""},
+                           {"cal", ""},
+                           {"cami\xA2n", ""}});
+  const char* expected[] = {"cal", "calle", "cami\xA2n", "cosa",  "chico",
+                            "luz", "llama", "nube",      "\xA4u", "oso"};
   for (int n = 0; n < 10; ++n) EXPECT_EQ(Headword(n), expected[n]) << n;
   EXPECT_EQ(Find("c"), 0);
   EXPECT_EQ(Find("ch"), 4);
@@ -128,8 +137,10 @@ TEST(DictionaryWriter, RefusesOverlongTextsAndLeavesNoFile) {
   const std::string path = TempPath("refused.dic");
   std::remove(path.c_str());
   std::string error;
-  EXPECT_FALSE(WriteDictionary(path, kLanguageEnglish, {{std::string(128, 'a'), ""}}, OwnForm, nullptr, &error));
-  EXPECT_FALSE(WriteDictionary(path, kLanguageEnglish, {{"a", std::string(6144, 'b')}}, OwnForm, nullptr, &error));
+  EXPECT_FALSE(
+      WriteDictionary(path, kLanguageEnglish, {{std::string(128, 'a'), ""}}, OwnForm, nullptr, &error));
+  EXPECT_FALSE(
+      WriteDictionary(path, kLanguageEnglish, {{"a", std::string(6144, 'b')}}, OwnForm, nullptr, &error));
   EXPECT_FALSE(std::ifstream(path).good());
   EXPECT_FALSE(std::ifstream(path + ".tmp").good());
 }
@@ -188,7 +199,8 @@ TEST_F(MalformedFile, TextsWithoutNulAndWildOffsetsStayInsideTheirBuffers) {
   // offsets point outside the areas.
   const std::string headwords(200, 'h' ^ kScrambleByte);
   const std::string entries(7000, 'e' ^ kScrambleByte);
-  const std::string file = Header(0, 16, 200, 7000) + Int(0) + Int(0) + Int(500) + Int(-3) + headwords + entries;
+  const std::string file =
+      Header(0, 16, 200, 7000) + Int(0) + Int(0) + Int(500) + Int(-3) + headwords + entries;
   ASSERT_TRUE(Open(file));
   char block[kHeadwordBlockSize];
   ReadHeadwordText(0, block);
@@ -218,11 +230,14 @@ TEST(SourceFormat, ParsesEscapesAndReportsErrors) {
   WriterEntry e;
   bool skip = false;
   std::string error;
-  ASSERT_TRUE(ParseSourceLine("ni\xC3\xB1o{90}\t\\bni\xC3\xB1o\\r\\n\\i(m)\\r\\tboy \\\\ \xE2\x82\xAC", &e, &skip, &error))
+  ASSERT_TRUE(ParseSourceLine("ni\xC3\xB1o{90}\t\\bni\xC3\xB1o\\r\\n\\i(m)\\r\\tboy \\\\ \xE2\x82\xAC", &e,
+                              &skip, &error))
       << error;
   EXPECT_FALSE(skip);
   EXPECT_EQ(e.headwordText, "ni\xA4o{90}");
-  EXPECT_EQ(e.entryText, "\x01ni\xF1o\x05\x0A\x03(m)\x05\x09" "boy \\ \x80");
+  EXPECT_EQ(e.entryText,
+            "\x01ni\xF1o\x05\x0A\x03(m)\x05\x09"
+            "boy \\ \x80");
   EXPECT_TRUE(ParseSourceLine("# comment", &e, &skip, &error) && skip);
   EXPECT_TRUE(ParseSourceLine("", &e, &skip, &error) && skip);
 

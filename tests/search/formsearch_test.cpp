@@ -1,4 +1,6 @@
 // The inflected-form search over small compiled dictionaries.
+#include "dict/formsearch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +10,6 @@
 #include "dict/codepage.h"
 #include "dict/collation.h"
 #include "dict/dictionary.h"
-#include "dict/formsearch.h"
 #include "dict/headword_forms.h"
 #include "dict/language.h"
 
@@ -80,8 +81,8 @@ TEST_P(English, FindsEveryHeadwordOfAForm) {
       {"happiest", {"happy"}},
       {"leaves", {"leaf"}},
       {"knives", {"knife"}},
-      {"be", {"be"}},            // shorter than a prefix: matched with its NUL padding
-      {"walked", {"walk"}},      // six characters, compared on four, confirmed on all
+      {"be", {"be"}},               // shorter than a prefix: matched with its NUL padding
+      {"walked", {"walk"}},         // six characters, compared on four, confirmed on all
       {"walks", {"walk", "walk"}},  // both headwords
       {"Stopping", {"stop"}},
       {"took off", {"take off"}},
@@ -101,12 +102,26 @@ TEST_P(Spanish, FindsEveryHeadwordOfAForm) {
     const char* word;  // OEM
     V expected;
   } cases[] = {
-      {"tuvieron", {"tener"}},   {"tengo", {"tener"}},     {"ten", {"tener"}},
-      {"lavo", {"lavarse"}},     {"lavarse", {"lavarse"}}, {"buenas", {"bueno"}},
-      {"espa\xA4olas", {"espa\xA4ol"}}, {"luces", {"luz"}},       {"pa\xA1ses", {"pa\xA1s"}},
-      {"PAISES", {"pa\xA1s"}},  {"ir", {"ir"}},            {"va", {"ir"}},
-      {"chicas", {"chico"}},     {"llaves", {"llave"}},    {"ni\xA4" "as", {"ni\xA4o"}},
-      {"ninas", {}},             {"casitas", {}},          {"hablaramos", {"hablar"}},
+      {"tuvieron", {"tener"}},
+      {"tengo", {"tener"}},
+      {"ten", {"tener"}},
+      {"lavo", {"lavarse"}},
+      {"lavarse", {"lavarse"}},
+      {"buenas", {"bueno"}},
+      {"espa\xA4olas", {"espa\xA4ol"}},
+      {"luces", {"luz"}},
+      {"pa\xA1ses", {"pa\xA1s"}},
+      {"PAISES", {"pa\xA1s"}},
+      {"ir", {"ir"}},
+      {"va", {"ir"}},
+      {"chicas", {"chico"}},
+      {"llaves", {"llave"}},
+      {"ni\xA4"
+       "as",
+       {"ni\xA4o"}},
+      {"ninas", {}},
+      {"casitas", {}},
+      {"hablaramos", {"hablar"}},
   };
   for (const auto& c : cases) EXPECT_EQ(LookupHeadwords(c.word), c.expected) << c.word;
 }
@@ -135,7 +150,8 @@ TEST(FormSearchBounds, FindsTheFirstRecordAndStopsAtTheEnd) {
   ASSERT_TRUE(OpenDictionary("ENGLSPAN.DIC"));
   unsigned char record[kFormRecordSize];
   ReadFormRecord(0, record);
-  const std::string first(reinterpret_cast<char*>(record + 2), strnlen(reinterpret_cast<char*>(record + 2), 4));
+  const std::string first(reinterpret_cast<char*>(record + 2),
+                          strnlen(reinterpret_cast<char*>(record + 2), 4));
   EXPECT_EQ(FindFirstFormRecord(first.c_str()), 0);
   const int32_t last = GetFormRecordCount() - 1;
   ReadFormRecord(last, record);

@@ -177,7 +177,8 @@ int Forms(const Options& o) {
   AcceptedForms(text, o.language, forms);
   if (o.language == kLanguageSpanish) {
     // The matcher tries Spanish forms from the last back to the first.
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) std::printf("%s\n", OemToUtf8(it->c_str()).c_str());
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+      std::printf("%s\n", OemToUtf8(it->c_str()).c_str());
   } else {
     for (const std::string& f : forms) std::printf("%s\n", OemToUtf8(f.c_str()).c_str());
   }
