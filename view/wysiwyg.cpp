@@ -1,0 +1,197 @@
+// The WYSIWYG window class: registration, creation, new text, scrolling and
+// painting. The interactive handlers are in wysiwyg_input.cpp.
+#include "view/wysiwyg.h"
+
+#include <windowsx.h>
+
+#include "view/styled_text.h"
+#include "view/wysiwyg_view.h"
+
+namespace glossa {
+namespace {
+
+WysiwygView theView;
+
+LRESULT OnCreate(HWND window) {
+  WysiwygView& view = theView;
+  view.model.focus = false;
+  view.window = window;
+  view.parent = GetParent(window);
+  view.dc = GetDC(window);
+  ResetView(view.model);
+  UpdateScrollBox();
+  RECT client{};
+  GetClientRect(window, &client);
+  SetViewGeometry(view.model, client.right - client.left, client.bottom - client.top);
+  CreateStyleFonts(window);
+  return 0;
+}
+
+LRESULT OnDestroy(HWND) {
+  // A font still selected into the view's device context cannot be deleted.
+  SelectObject(theView.dc, GetStockObject(SYSTEM_FONT));
+  DestroyStyleFonts();
+  return 0;
+}
+
+LRESULT OnSetText(HWND, const char* text) {
+  ViewModel& model = theView.model;
+  GdiTextDevice device = ViewDevice();
+  TakeText(model, device, text ? text : "");
+  UpdateScrollBox();
+  RepaintView(true);
+  MoveSystemCaret();
+  return 0;
+}
+
+LRESULT OnPaint(HWND window) {
+  const ViewModel& model = theView.model;
+  if (model.focus) HideCaret(window);
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  GdiTextDevice device(dc);
+  SelectionRange range = GetSelectionRange(model);
+  for (int row = 0; row < model.rows; ++row) {
+    int line = model.topLine + row;
+    SelectionColumns columns = model.selection ? LineSelectionColumns(range, line) : SelectionColumns{};
+    DrawStyledText(device, 0, row * kRowHeight, GetLineText(model.lineTable, line),
+                   LineLength(model.lineTable, line), columns.start, columns.end);
+  }
+  EndPaint(window, &paint);
+  if (model.focus) ShowCaret(window);
+  return 0;
+}
+
+LRESULT OnVScroll(HWND window, int code, unsigned thumb) {
+  ViewModel& model = theView.model;
+  if (!model.focus) SetFocus(window);
+  if (model.selection) {
+    model.selection = false;
+    RepaintView(true);
+  }
+  switch (code) {
+    case SB_LINEUP:
+      FinishVerticalMove(LineUp(model));
+      break;
+    case SB_LINEDOWN:
+      FinishVerticalMove(LineDown(model));
+      break;
+    case SB_PAGEUP:
+      FinishVerticalMove(PageUp(model));
+      break;
+    case SB_PAGEDOWN:
+      FinishVerticalMove(PageDown(model));
+      break;
+    case SB_THUMBPOSITION:
+      FinishVerticalMove(GoToLine(model, ThumbLine(model, thumb)));
+      break;
+    case SB_TOP:
+      FinishVerticalMove(GoToTop(model));
+      break;
+    case SB_BOTTOM:
+      FinishVerticalMove(GoToBottom(model));
+      break;
+    default:  // the view follows the thumb only when it is dropped
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+WysiwygView& TheView() { return theView; }
+
+const ViewModel& WysiwygModel() { return theView.model; }
+
+void RepaintView(bool erase) {
+  InvalidateRect(theView.window, nullptr, erase ? TRUE : FALSE);
+  UpdateWindow(theView.window);
+}
+
+void UpdateScrollBox() { SetScrollPos(theView.window, SB_VERT, ScrollBoxPosition(theView.model), TRUE); }
+
+void MoveSystemCaret() {
+  if (theView.model.focus) SetCaretPos(theView.model.caretX, theView.model.caretY);
+}
+
+void SettleCaretOnRow(bool repaint) {
+  GdiTextDevice device = ViewDevice();
+  SettleCaret(theView.model, device);
+  MoveSystemCaret();
+  UpdateScrollBox();
+  if (repaint) RepaintView(true);
+}
+
+void FinishVerticalMove(VerticalMove move) {
+  if (move != VerticalMove::kNone) SettleCaretOnRow(move == VerticalMove::kScrolled);
+}
+
+int RegisterWysiwygClass(HINSTANCE instance) {
+  WNDCLASSA wc{};
+  wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = WYSIWYGWNDPROC;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursor(nullptr, IDC_IBEAM);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  wc.lpszClassName = "WYSIWYG";
+  if (!RegisterClassA(&wc)) {
+    MessageBoxA(GetFocus(), "Can't register WYSIWYG window class.", nullptr, MB_OK);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace glossa
+
+LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  using namespace glossa;
+  switch (message) {
+    case WM_CREATE:
+      return OnCreate(window);
+    case WM_DESTROY:
+      return OnDestroy(window);
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_SETTEXT:
+      return OnSetText(window, reinterpret_cast<const char*>(lParam));
+    case WM_PAINT:
+      return OnPaint(window);
+    case WM_VSCROLL:
+      return OnVScroll(window, LOWORD(wParam), HIWORD(wParam));
+    case WM_SETFOCUS:
+      OnSetFocus(window);
+      return 0;
+    case WM_KILLFOCUS:
+      OnKillFocus(window);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+      OnKeyDown(window, wParam, lParam);
+      return 0;
+    case WM_LBUTTONDOWN:
+      OnLButtonDown(window, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(window, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      OnLButtonUp(window);
+      return 0;
+    case WM_TIMER:
+      OnTimer(window);
+      return 0;
+    case WM_COPY:
+      OnCopy(window);
+      return 0;
+    case WVM_GETWORD:
+      OnGetWord(window, wParam, reinterpret_cast<char*>(lParam));
+      return 0;
+    case WVM_SELECTALL:
+      OnSelectAll(window);
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}

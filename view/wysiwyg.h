@@ -1,0 +1,21 @@
+// The WYSIWYG entry view: a child control that shows one dictionary entry as
+// word-wrapped styled text, with caret, selection, scrolling and copy.
+#pragma once
+
+#include <windows.h>
+
+#include "view/view_model.h"
+#include "view/wysiwyg_msgs.h"
+
+namespace glossa {
+
+// Registers the class "WYSIWYG"; 1 on success, 0 (after a message box) on
+// failure.
+int RegisterWysiwygClass(HINSTANCE instance);
+
+// The state of the one entry view, for inspection (tests, diagnostics).
+const ViewModel& WysiwygModel();
+
+}  // namespace glossa
+
+LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

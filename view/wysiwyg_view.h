@@ -1,0 +1,44 @@
+// Inside the entry view: its one state record and the operations its
+// handlers share. Only the view's own files include this.
+#pragma once
+
+#include <windows.h>
+
+#include "view/style_fonts.h"
+#include "view/view_model.h"
+
+namespace glossa {
+
+struct WysiwygView {
+  ViewModel model;
+  HWND window = nullptr;
+  HWND parent = nullptr;
+  HDC dc = nullptr;  // the window's own device context, kept for its life
+};
+
+WysiwygView& TheView();
+inline GdiTextDevice ViewDevice() { return GdiTextDevice(TheView().dc); }
+
+// Invalidates the client area (erasing it or not) and paints at once.
+void RepaintView(bool erase);
+void UpdateScrollBox();
+// Moves the system caret to the caret position while the view has the focus.
+void MoveSystemCaret();
+// Places the caret on its row nearest to the goal x, after a vertical move.
+void SettleCaretOnRow(bool repaint);
+// Ends a vertical move: settles the caret unless nothing changed.
+void FinishVerticalMove(VerticalMove move);
+
+// Handlers of the interactive messages (wysiwyg_input.cpp).
+void OnSetFocus(HWND window);
+void OnKillFocus(HWND window);
+void OnKeyDown(HWND window, WPARAM key, LPARAM keyData);
+void OnLButtonDown(HWND window, int x, int y);
+void OnMouseMove(HWND window, WPARAM keys, int x, int y);
+void OnLButtonUp(HWND window);
+void OnTimer(HWND window);
+void OnCopy(HWND window);
+void OnGetWord(HWND window, WPARAM size, char* buffer);
+void OnSelectAll(HWND window);
+
+}  // namespace glossa
