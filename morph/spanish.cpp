@@ -23,7 +23,7 @@ const NamedNumber kSpanishTenses[12] = {
     {"Past Participle", 11},
 };
 const NamedNumber kSpanishPersons[6] = {
-    {"yo", 0}, {"t\xA3", 1}, {"usted", 2}, {"nosotros", 3}, {"vosotros", 4}, {"ustedes", 5},
+    {"yo", 0}, {"tú"_oem, 1}, {"usted", 2}, {"nosotros", 3}, {"vosotros", 4}, {"ustedes", 5},
 };
 
 namespace {
