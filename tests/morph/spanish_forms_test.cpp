@@ -99,7 +99,7 @@ TEST(SpanishFormCount, RefusesTextLongerThanAHeadword) {
   std::string verb(kMaxHeadwordText - 4, 'a');
   verb += "{01}";
   EXPECT_EQ(SpanishFormCount(verb.c_str()), 61);
-  verb.insert(0, "a");
+  verb = "a" + verb;
   EXPECT_EQ(SpanishFormCount(verb.c_str()), 0);
   char out[kFormSize];
   SpanishFormAt(60, verb.c_str(), out);
