@@ -173,6 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"dar{20}", kImperativeNegative, 4, "deis"},
         FormCase{"ir{41}", kPresentSubjunctive, 4, "vayáis"}, FormCase{"estar{36}", kPresent, 4, "estáis"}));
 
+// Class 31 changes its stem like class 64 in the Present and takes the
+// subjunctive of class 64 too, so the subjunctive follows the yo Present.
+TEST(ConjugateSpanish, Class31SharesTheSubjunctiveOfClass64) {
+  EXPECT_EQ(SpanishTense(kPresent, "seguir{31}"), "sigo sigues sigue seguimos seguís siguen");
+  EXPECT_EQ(SpanishTense(kPresentSubjunctive, "seguir{31}"), "siga sigas siga sigamos sigáis sigan");
+  EXPECT_EQ(SpanishTense(kImperativeAffirmative, "seguir{31}"), "- sigue siga sigamos seguid sigan");
+  EXPECT_EQ(SpanishTense(kPresentSubjunctive, "seguir{31}"), SpanishTense(kPresentSubjunctive, "seguir{64}"));
+}
+
 TEST(ConjugateSpanish, GivesNothingWithoutAVerbClass) {
   for (const char* verb : {"hablar", "hablar{00}", "hablar{81}", "hablar{", "hablar{0", "hablar{ab}"}) {
     EXPECT_FALSE(IsSpanishVerb(Oem(verb).c_str())) << verb;
