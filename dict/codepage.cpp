@@ -84,4 +84,27 @@ std::string CodePageToUtf8(std::string_view bytes, CodePage page) {
   return out;
 }
 
+namespace {
+
+// Plain letters of U+00C0-U+00FF, '\0' where there is none.
+constexpr char kLatin1Letters[] =
+    "AAAAAAACEEEEIIII"
+    "DNOOOOO\0OUUUUY\0s"
+    "aaaaaaaceeeeiiii"
+    "dnooooo\0ouuuuy\0y";
+
+}  // namespace
+
+std::string TypedUtf8ToOem(std::string_view utf8) {
+  std::string out;
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    const char32_t c = DecodeUtf8(utf8, pos);
+    int byte = c == kNoCodePoint ? -1 : UnicodeToByte(c, CodePage::kOem);
+    if (byte < 0 && c >= 0xC0 && c <= 0xFF) byte = kLatin1Letters[c - 0xC0];
+    if (byte > 0) out += static_cast<char>(byte);
+  }
+  return out;
+}
+
 }  // namespace glossa

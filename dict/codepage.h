@@ -27,6 +27,11 @@ void AppendUtf8(std::string& out, char32_t c);
 // *firstUnmapped.
 std::string Utf8ToCodePage(std::string_view utf8, CodePage page, int* unmapped = nullptr,
                            char32_t* firstUnmapped = nullptr);
+// UTF-8 typed by a user to OEM the way the system's own ANSI-to-OEM
+// conversion treats it: a Latin letter whose accented form the code page
+// lacks becomes its plain letter (Í → I), anything else without a form is
+// left out.
+std::string TypedUtf8ToOem(std::string_view utf8);
 std::string CodePageToUtf8(std::string_view bytes, CodePage page);
 
 }  // namespace glossa

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "dict/collation.h"
@@ -136,7 +137,9 @@ bool WriteDictionary(const std::string& path, int language, std::vector<WriterEn
       return false;
     }
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+  std::error_code renamed;
+  std::filesystem::rename(temp, path, renamed);  // replaces an existing file, on Windows too
+  if (renamed) {
     std::remove(temp.c_str());
     *error = "cannot replace " + path;
     return false;

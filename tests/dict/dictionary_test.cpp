@@ -147,11 +147,17 @@ TEST(DictionaryWriter, RefusesOverlongTextsAndLeavesNoFile) {
 
 TEST(DictionaryWriter, CountsHeadwordsTheFormIndexCannotReach) {
   std::vector<WriterEntry> entries;
-  for (int i = 0; i < 65536 + 3; ++i) entries.push_back({"w" + std::to_string(100000 + i), ""});
+  // Distinct letter-only headwords, so every one has a form record.
+  for (int i = 0; i < 65536 + 3; ++i) {
+    std::string word(4, 'a');
+    for (int k = 0, v = i; k < 4; ++k, v /= 26) word[k] = static_cast<char>('a' + v % 26);
+    entries.push_back({word, ""});
+  }
   WriteReport report;
   std::string error;
   ASSERT_TRUE(WriteDictionary(TempPath("big.dic"), kLanguageEnglish, entries, OwnForm, &report, &error));
   EXPECT_EQ(report.unreachableWords, 3);  // word numbers 65,536 to 65,538
+  EXPECT_EQ(report.formRecords, 65536);   // and they get no records
 }
 
 // Files whose header or index lie.

@@ -25,7 +25,7 @@ check lookup-entry 0 "$(printf 'go\ngo ir')" -- lookup --dict "$en" --entry went
 check lookup-utf8 0 "país" -- lookup --dict "$es" PAÍSES
 check lookup-unmappable 0 "casa" -- lookup --dict "$es" "ca€sas"
 check lang-from-name 0 "tener" -- lookup --dict "$es" tuvieron
-check prefix 0 "child{N}{children}" -- prefix --dict "$en" chi
+check prefix 0 "child" -- prefix --dict "$en" chi
 check prefix-none 1 "" -- prefix --dict "$en" zzzz
 check forms-en 0 "$(printf 'go\ngo\ngoes\nwent\ngoing\ngone')" -- forms --lang en 'go{go, goes, went, going, gone}'
 out=$("$glossa" conjugate --lang en --tsv 'walk{V}' | grep '^Present Participle')

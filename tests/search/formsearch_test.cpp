@@ -86,8 +86,8 @@ TEST_P(English, FindsEveryHeadwordOfAForm) {
       {"walks", {"walk", "walk"}},  // both headwords
       {"Stopping", {"stop"}},
       {"took off", {"take off"}},
-      {"zzzs", {"zzz"}},  // the last run of the form index
-      {"walker", {}},     // every candidate rejected
+      {"zzzes", {"zzz"}},  // the last run of the form index
+      {"walker", {}},      // every candidate rejected
       {"zzzx", {}},
       {"", {}},
       {"12", {}},
@@ -159,8 +159,12 @@ TEST(FormSearchBounds, FindsTheFirstRecordAndStopsAtTheEnd) {
   const int32_t run = FindFirstFormRecord(end.c_str());
   ASSERT_GE(run, 0);
   EXPECT_EQ(NextMatchingFormRecord(last, end.c_str()), -1);
-  EXPECT_EQ(CheckFormRecord(last, "zzzq"), 1);
-  EXPECT_EQ(CheckFormRecord(0, "zzzq"), 2);
+  // A longer string with the last prefix: a candidate there, rejected by the
+  // morphology; the first record has another prefix and ends a run.
+  const std::string longer = end + "qq";
+  EXPECT_EQ(CheckFormRecord(last, longer.c_str()), 1);
+  EXPECT_EQ(CheckFormRecord(0, longer.c_str()), 2);
+  EXPECT_EQ(FirstMatchingFormRecord(longer.c_str()), -1);
   CloseDictionary();
 }
 

@@ -44,10 +44,11 @@ int Usage(const std::string& message) {
 }
 
 // A typed word as the dictionary window takes it: at most 127 characters,
-// converted to OEM (characters without an OEM form are dropped, as the
-// collation drops punctuation), then collated in the open language.
+// converted to OEM (an accented letter without an OEM form becomes its plain
+// letter; other characters without one are dropped, as the collation drops
+// punctuation), then collated in the open language.
 std::string CollatedWord(const std::string& utf8) {
-  std::string oem = Utf8ToCodePage(utf8, CodePage::kOem);
+  std::string oem = TypedUtf8ToOem(utf8);
   if (oem.size() > kHeadwordBlockSize - 1) oem.resize(kHeadwordBlockSize - 1);
   CollateForLanguage(oem.data());
   return oem.c_str();
