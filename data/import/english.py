@@ -1,0 +1,222 @@
+"""English headwords and their morphology codes.
+
+Each English lemma gets the codes that make our own engine produce its real
+forms: {V} or {1} (doubling) or a five-form group for verbs, {N} or a group
+of irregular plurals for nouns, {A} or {2} (doubling) or a group for
+adjectives. Reference forms come from the Apertium generator, WordNet's
+exception lists and the npm irregular lists; hunspell en-US judges every
+form a rule makes."""
+
+CODE_CHARS = set("VNA12")
+
+
+def GroupText(forms, separator):
+    """A brace group of ready-made forms. A form that starts with a code
+    character gets a leading blank so the group is not read as that code."""
+    text = separator.join(forms)
+    if text[:1] in CODE_CHARS:
+        text = " " + text
+    return "{" + text + "}"
+
+
+class EnglishMorphology:
+    """Decides the codes of English lemmas. `gen` is the English generator
+    table {(lemma, pos): [(tags, surface)]} with British spelling; `am` the
+    Americanizer; `hun` the hunspell en-US word set."""
+
+    def __init__(self, gen, am, hun, irregularVerbs, irregularPlurals, wnVerb, wnNoun, wnAdj, engine):
+        self.gen, self.am, self.hun, self.engine = gen, am, hun, engine
+        self.evi, self.plurals = irregularVerbs, irregularPlurals
+        self.wnVerb, self.wnNoun, self.wnAdj = wnVerb, wnNoun, wnAdj
+        self.ruleCache = {}
+        # Forms the rules made that no source accepted (for the report).
+        self.rejected = []
+        self.checkedForms = 0
+        self.acceptedForms = 0
+        self.irregularReport = []  # (lemma, part, note)
+
+    # -- engine -----------------------------------------------------------
+    def PrimeRules(self, words):
+        """Computes the rule forms of every word under each code in one run."""
+        texts = []
+        for w in sorted(set(words)):
+            for code in ("V", "1", "N", "A", "2"):
+                t = w + "{" + code + "}"
+                if t not in self.ruleCache:
+                    texts.append(t)
+        try:
+            from engine import Encodable
+        except ImportError:
+            Encodable = lambda t: True
+        texts = [t for t in texts if Encodable(t) and len(t) <= 127]
+        for t, forms in zip(texts, self.engine.EnglishForms(texts)):
+            self.ruleCache[t] = forms
+
+    def Rule(self, word, code):
+        t = word + "{" + code + "}"
+        if t not in self.ruleCache:
+            self.PrimeRules([word])
+        return self.ruleCache.get(t, [word])
+
+    # -- references ---------------------------------------------------------
+    def _Gen(self, lemmas, pos, tags):
+        out = []
+        for lemma in lemmas:
+            for p in pos:
+                for t, surface in self.gen.get((lemma, p), ()):
+                    if t[: len(tags)] == tags and surface not in out:
+                        out.append(surface)
+        return [self.am.Text(s) for s in out]
+
+    def _Known(self, form, *others):
+        return form in self.hun or any(form in o for o in others)
+
+    def _Count(self, lemma, part, forms, confirmations):
+        for f in forms:
+            self.checkedForms += 1
+            last = f.split(" ")[-1]
+            if f in self.hun or last in self.hun or f in confirmations:
+                self.acceptedForms += 1
+            else:
+                self.rejected.append((lemma, part, f))
+
+    # -- verbs ------------------------------------------------------------
+    VERB_POS = ("vblex", "vbmod", "vaux", "vbser", "vbhaver", "vbdo")
+
+    def VerbForms(self, verb, british):
+        """(s3, past, ing, pp, extras, code) for a one-word verb. code is 'V',
+        '1' or None for a five-form group."""
+        lemmas = [british, verb] if british != verb else [verb]
+        apS3 = self._Gen(lemmas, self.VERB_POS, ("pri", "p3", "sg"))
+        apPast = self._Gen(lemmas, self.VERB_POS, ("past",))
+        apPP = self._Gen(lemmas, self.VERB_POS, ("pp",))
+        apGer = self._Gen(lemmas, self.VERB_POS, ("ger",))
+        wn = set(self.wnVerb.get(verb, []))
+        eviPairs = [tuple(p) for p in self.evi.get(verb, [])]
+        eviForms = {f for p in eviPairs for f in p}
+        # Candidate (past, pp) pairs, each form accepted by hunspell or by a
+        # second source.
+        cands = []
+        if apPast and apPP:
+            pair = (apPast[0], apPP[0])
+            if all(self._Known(f, wn, eviForms) for f in pair):
+                cands.append(pair)
+        for pair in eviPairs:
+            if all(self._Known(f, wn, apPast + apPP) for f in pair) and pair not in cands:
+                cands.append(pair)
+        rules = {}
+        for code in ("V", "1"):
+            f = self.Rule(verb, code)
+            if len(f) >= 4:
+                rules[code] = f  # [base, s3, past, ing]
+        good = [c for c in ("V", "1") if c in rules and all(x in self.hun for x in rules[c][1:4])]
+
+        def Extras(used):
+            return [f for p in cands for f in p if f not in used]
+
+        primary = cands[0] if cands else None
+        for code in sorted(good, key=lambda c: (0 if apPast and rules[c][2] == apPast[0] else 1, c)):
+            r = rules[code]
+            if primary is None or primary == (r[2], r[2]):
+                used = set(r)
+                return r[1], r[2], r[3], r[2], sorted(set(Extras(used))), code
+        if primary is None:
+            # No source knows irregular forms and hunspell does not know the
+            # rule forms either: follow the generator.
+            code = "V"
+            if "1" in rules and apPast and rules["1"][2] == apPast[0]:
+                code = "1"
+            r = rules.get(code, [verb, verb + "s", verb + "ed", verb + "ing"])
+            return r[1], r[2], r[3], r[2], [], code
+        s3 = next((f for f in apS3 if self._Known(f)), None) or rules.get("V", [None, verb + "s"])[1]
+        ing = next((f for f in apGer if self._Known(f)), None)
+        if ing is None:
+            ing = next((rules[c][3] for c in good), rules.get("V", [0, 0, 0, verb + "ing"])[3])
+        used = {verb, s3, primary[0], ing, primary[1]}
+        return s3, primary[0], ing, primary[1], sorted(set(Extras(used))), None
+
+    def VerbCodes(self, lemma, british, head, tail):
+        """Codes of a verb headword; multiword verbs inflect their head."""
+        if tail or " " in lemma:
+            if not head or " " in head:
+                head, tail = lemma.split(" ", 1)[0], lemma[len(lemma.split(" ", 1)[0]):]
+            bHead = british.split(" ", 1)[0] if british else head
+            s3, past, ing, pp, _, _ = self.VerbForms(head, bHead)
+            fields = [head + tail, s3 + tail, past + tail, ing + tail, pp + tail]
+            self._Count(lemma, "verb", [s3, past, ing, pp], set())
+            return [GroupText(fields, ",")]
+        s3, past, ing, pp, extras, code = self.VerbForms(lemma, british)
+        self._Count(lemma, "verb", [s3, past, ing, pp] + extras, set(extras))
+        if lemma == "be":
+            # Field 0 serves every person but he/she/it; the engine makes the
+            # future "will be" itself.
+            return [GroupText(["are", "is", "was", "being", "been"], ","), GroupText(["am", "were"], " ")]
+        if code:
+            groups = ["{" + code + "}"]
+        else:
+            groups = [GroupText([lemma, s3, past, ing, pp], ",")]
+            self.irregularReport.append((lemma, "verb", ", ".join([lemma, s3, past, ing, pp])))
+        if extras:
+            groups.append(GroupText(extras, " "))
+        return groups
+
+    # -- nouns ------------------------------------------------------------
+    def NounCodes(self, lemma, british, head, tail):
+        if tail:
+            return []  # the inflecting word is not the last one
+        lemmas = [british, lemma] if british != lemma else [lemma]
+        apPl = [p for p in self._Gen(lemmas, ("n",), ("pl",)) if p != lemma]
+        apSg = self._Gen(lemmas, ("n",), ("sg",))
+        last = lemma.split(" ")[-1]
+        prefix = lemma[: len(lemma) - len(last)]
+        listed = []
+        if last in self.plurals:
+            listed.append(prefix + self.plurals[last])
+        listed += [prefix + p for p in self.wnNoun.get(last, [])]
+        accepted = []
+        for p in apPl + listed:
+            pLast = p.split(" ")[-1]
+            sources = (p in apPl) + (p in listed)
+            if p not in accepted and p != lemma and (pLast in self.hun or sources >= 2 or p in self.hun):
+                accepted.append(p)
+        rule = self.Rule(lemma, "N")
+        rulePl = rule[1] if len(rule) > 1 else None
+        codes = []
+        ruleOk = rulePl is not None and (rulePl in accepted or (rulePl.split(" ")[-1] in self.hun and (apPl or not apSg)))
+        if ruleOk:
+            codes.append("{N}")
+        extras = [p for p in accepted if p != rulePl]
+        if " " in lemma:
+            extras = []  # a group splits at blanks
+        if extras:
+            codes.append(GroupText(extras, " "))
+            self.irregularReport.append((lemma, "noun", " ".join(extras)))
+        forms = ([rulePl] if ruleOk else []) + extras
+        self._Count(lemma, "noun", forms, set(apPl) | set(listed))
+        return codes
+
+    # -- adjectives ---------------------------------------------------------
+    def AdjectiveCodes(self, lemma, british, head, tail):
+        if tail or " " in lemma:
+            return []
+        lemmas = [british, lemma] if british != lemma else [lemma]
+        comp = self._Gen(lemmas, ("adj",), ("sint", "comp"))
+        sup = self._Gen(lemmas, ("adj",), ("sint", "sup"))
+        if not comp and not sup:
+            return []
+        wn = set(self.wnAdj.get(lemma, []))
+        accepted = [f for f in comp + sup if f in self.hun or f in wn]
+        for code in ("A", "2"):
+            r = self.Rule(lemma, code)
+            if len(r) >= 3 and r[1] in accepted and r[2] in accepted:
+                self._Count(lemma, "adjective", r[1:3], wn)
+                return ["{" + code + "}"]
+        if comp and sup:
+            forms = [comp[0], sup[0]]
+            self._Count(lemma, "adjective", forms, wn | set(comp) | set(sup))
+            r = self.Rule(lemma, "A")
+            if forms == r[1:3]:
+                return ["{A}"]
+            self.irregularReport.append((lemma, "adjective", " ".join(forms)))
+            return [GroupText(forms, " ")]
+        return []

@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+"""Builds the two dictionary sources (English->Spanish, Spanish->English)
+and the import report from the open data sets. Output is the same, byte for
+byte, on every run over the same data."""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import time
+import unicodedata
+
+import american
+import engine
+import english
+import entries
+import pron
+import report
+import sources
+import spanish
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.dirname(HERE)
+MAX_HEADWORD = 127
+MAX_ENTRY = 6143
+
+DUMPS = {
+    "eng-spa.autobil": sources.APERTIUM_ENG_SPA + "/eng-spa.autobil.bin",
+    "spa-eng.autobil": sources.APERTIUM_ENG_SPA + "/spa-eng.autobil.bin",
+    "spa-eng.autogen": sources.APERTIUM_ENG_SPA + "/spa-eng.autogen.bin",
+    "eng-spa.autogen": sources.APERTIUM_ENG_SPA + "/eng-spa.autogen.bin",
+    "cat-spa.autogen": sources.APERTIUM_SPA_CAT + "/cat-spa.autogen.bin",
+}
+ENGLISH_WORD = re.compile(r"^[A-Za-z][A-Za-z'\- ]*$")
+SPANISH_WORD = re.compile(r"^[a-záéíóúüñ][a-záéíóúüñ'\- ]*$")
+
+
+def Dump(cache, name):
+    path = os.path.join(cache, name + ".att")
+    if not os.path.exists(path):
+        with open(path + ".tmp", "w") as f:
+            subprocess.run(["lt-print", DUMPS[name]], stdout=f, check=True)
+        os.replace(path + ".tmp", path)
+    return path
+
+
+def Unmunch(cache, lang):
+    path = os.path.join(cache, "hunspell-" + lang + ".txt")
+    if not os.path.exists(path):
+        base = os.path.join(sources.HUNSPELL, lang)
+        with open(path + ".tmp", "w") as f:
+            subprocess.run(["unmunch", base + ".dic", base + ".aff"], stdout=f, stderr=subprocess.DEVNULL,
+                           check=True)
+        os.replace(path + ".tmp", path)
+    return path
+
+
+def SortKey(text):
+    word = text.split("{", 1)[0]
+    plain = "".join(c for c in unicodedata.normalize("NFD", word.lower()) if not unicodedata.combining(c))
+    return (plain, word, text)
+
+
+def Fits(headword, entry):
+    try:
+        h = headword.encode("cp437")
+    except UnicodeEncodeError:
+        return False
+    return len(h) <= MAX_HEADWORD and len(entry) <= MAX_ENTRY
+
+
+class Stats:
+    def __init__(self):
+        self.values = {}
+
+    def Add(self, key, n=1):
+        self.values[key] = self.values.get(key, 0) + n
+
+
+# -- English to Spanish ------------------------------------------------------
+
+def BuildEnglish(ctx):
+    am, stats = ctx.am, ctx.enStats
+    heads = {}  # American lemma -> record
+    for (enLemma, enTags, enHead, enTail, esLemma, esTags, _, _) in ctx.enBil:
+        pos = enTags[0]
+        label = entries.POS_LABELS.get(pos)
+        if label is None or "acr" in enTags or not ENGLISH_WORD.match(enLemma):
+            continue
+        if not SPANISH_WORD.match(esLemma.lower()):
+            continue
+        word = am.Text(enLemma)
+        rec = heads.setdefault(word, {"parts": {}, "british": [], "pos": {}})
+        if word != enLemma and enLemma not in rec["british"]:
+            rec["british"].append(enLemma)
+        gender = entries.Gender(esTags) if esTags[0] == "n" else None
+        sense = entries.Translation(esLemma, gender)
+        senses = rec["parts"].setdefault(label, [])
+        if sense not in senses:
+            senses.append(sense)
+        rec["pos"].setdefault(pos, (enLemma, enHead, enTail))
+
+    morph = ctx.enMorph
+    morph.PrimeRules(w for w in heads if " " not in w)
+    morph.PrimeRules(w.split(" ")[0] for w in heads if " " in w)
+    records = []
+    for word in sorted(heads):
+        rec = heads[word]
+        codes = []
+        verbPos = [p for p in rec["pos"] if entries.POS_LABELS[p] == "verb"]
+        if verbPos:
+            brit, head, tail = rec["pos"][verbPos[0]]
+            codes += morph.VerbCodes(word, brit, am.Text(head), tail)
+            stats.Add("verb")
+        if "n" in rec["pos"]:
+            brit, head, tail = rec["pos"]["n"]
+            codes += morph.NounCodes(word, brit, head, tail)
+            stats.Add("noun")
+        if "adj" in rec["pos"]:
+            brit, head, tail = rec["pos"]["adj"]
+            codes += morph.AdjectiveCodes(word, brit, head, tail)
+            stats.Add("adjective")
+        for label in set(rec["parts"]) - {"verb", "noun", "adjective"}:
+            stats.Add(label)
+        text = word + "".join(codes)
+        while len(text) > MAX_HEADWORD and codes:
+            codes.pop()
+            text = word + "".join(codes)
+            stats.Add("codes cut for length")
+        parts = [(label, rec["parts"][label]) for label in entries.POS_ORDER if label in rec["parts"]]
+        notes = []
+        if rec["british"]:
+            notes.append("\\iBritish\\r " + ", ".join(entries.Escape(b) for b in rec["british"]))
+        records.append({"text": text, "word": word, "parts": parts, "notes": notes})
+        for brit in rec["british"]:
+            simple = "".join(c for c in codes if c in ("{V}", "{1}", "{N}", "{A}", "{2}"))
+            records.append({"text": brit + simple, "word": brit, "see": word, "why": "British"})
+            stats.Add("British cross-references")
+    return records
+
+
+# -- Spanish to English --------------------------------------------------------
+
+def BuildSpanish(ctx):
+    am, stats = ctx.am, ctx.esStats
+    heads = {}
+    for (esLemma, esTags, esHead, esTail, enLemma, enTags, _, _) in ctx.esBil:
+        pos = esTags[0]
+        label = entries.POS_LABELS.get(pos)
+        if label is None or not SPANISH_WORD.match(esLemma) or not engine.Encodable(esLemma):
+            continue
+        if not ENGLISH_WORD.match(enLemma):
+            continue
+        rec = heads.setdefault(esLemma, {"parts": {}, "pos": {}, "genders": []})
+        sense = entries.Escape(am.Text(enLemma))
+        senses = rec["parts"].setdefault(label, [])
+        if sense not in senses:
+            senses.append(sense)
+        rec["pos"].setdefault(pos, (esHead, esTail))
+        if pos == "n":
+            g = entries.Gender(esTags)
+            if g and g not in rec["genders"]:
+                rec["genders"].append(g)
+
+    gens = [ctx.esGen, ctx.caGen]
+    # Verbs: fit a class with our engine.
+    verbs, phrases = [], []
+    for word, rec in heads.items():
+        if "verb" in rec["parts"]:
+            base = word[:-2] if word.endswith("se") else word
+            if " " not in word and base.endswith(("ar", "er", "ir", "ír")) and len(word) <= 30:
+                verbs.append(word)
+            else:
+                phrases.append(word)
+    verbs.sort()
+    stems = sources.HunspellStemForms("es_ES", verbs + [v[:-2] for v in verbs if v.endswith("se")], ctx.cache)
+    rows, tables = [], {}
+    for v in verbs:
+        cells, found = spanish.VerbTables(gens, v)
+        tables[v] = (cells, found)
+        judge = {f for f in stems.get(v, set()) | (stems.get(v[:-2], set()) if v.endswith("se") else set())
+                 if engine.Encodable(f)}
+        rows.append((v, spanish.JudgedCells(cells, judge), judge))
+    fits = ctx.engine.SpanishFit(rows)
+    classes = {}
+    for (v, judged, judge), (score, best) in zip(rows, fits):
+        classes[v] = (best[0] if best else 1, score, judged, judge)
+    forms = ctx.engine.SpanishForms(["%s{%02d}" % (v, classes[v][0]) for v in verbs])
+    verbReport = []
+    for v, f in zip(verbs, forms):
+        cls, score, judged, judge = classes[v]
+        found = tables[v][1]
+        bad = []
+        for k in range(spanish.FORMS):
+            if not spanish.CellAgrees(judged[k], f[k], judge):
+                bad.append((k, f[k], "|".join(tables[v][0][k]) or "-"))
+        verbReport.append((v, cls, found, bad))
+
+    # Nouns and adjectives: codes 90-93 where a code fits.
+    nominal = sorted(w for w, r in heads.items() if ("n" in r["pos"] or "adj" in r["pos"]) and " " not in w)
+    candidates = [w + "{%d}" % c for w in nominal for c in (90, 91, 92, 93)]
+    candForms = dict(zip(candidates, ctx.engine.SpanishForms(candidates)))
+    inflection, crossRefs = {}, {}
+    for w in nominal:
+        ref = []
+        for pos in ("n", "adj"):
+            if pos in heads[w]["pos"]:
+                for f in spanish.InflectionForms(gens, w, pos):
+                    if f not in ref:
+                        ref.append(f)
+        judge = set(ref) if ref else ctx.esHun
+        best, bestScore = None, 1
+        for c in (90, 91, 92, 93):
+            g = candForms[w + "{%d}" % c]
+            if all(x in judge for x in g) and len(g) > bestScore:
+                best, bestScore = c, len(g)
+        made = set(candForms[w + "{%d}" % best]) if best else {w}
+        inflection[w] = best
+        stats.Add("nouns and adjectives with code %s" % (best or "none"))
+        for f in ref:
+            if f not in made and f not in heads and engine.Encodable(f):
+                crossRefs.setdefault(f, w)
+
+    records = []
+    for word in sorted(heads):
+        rec = heads[word]
+        text = word
+        if word in classes:
+            text += "{%02d}" % classes[word][0]
+        elif word in inflection and inflection[word]:
+            text += "{%d}" % inflection[word]
+        parts = []
+        for label in entries.POS_ORDER:
+            if label not in rec["parts"]:
+                continue
+            shown = label
+            if label == "noun" and rec["genders"]:
+                shown = "noun, " + "/".join(rec["genders"]) if len(rec["genders"]) > 1 else "noun, " + rec["genders"][0]
+            if label == "verb" and word in phrases:
+                shown = "verb phrase"
+            parts.append((shown, rec["parts"][label]))
+            stats.Add(label if not (label == "verb" and word in phrases) else "verb phrase")
+        records.append({"text": text, "word": word, "parts": parts, "notes": []})
+    for form in sorted(crossRefs):
+        records.append({"text": form, "word": form, "see": crossRefs[form], "why": None})
+        stats.Add("form cross-references")
+    return records, verbReport, phrases
+
+
+# -- pronunciations and output -------------------------------------------------
+
+def EnglishPronunciations(ctx, words):
+    result, need = {}, []
+    for w in words:
+        parts = re.split(r"[ \-]", w.lower())
+        ipa = []
+        for p in parts:
+            arpa = ctx.cmu.get(p)
+            conv = pron.ArpabetToIpa(arpa[0]) if arpa else None
+            if conv is None:
+                ipa = None
+                break
+            ipa.append(conv)
+        if ipa:
+            result[w] = " ".join(ipa)
+            ctx.pronSource["cmu"] = ctx.pronSource.get("cmu", 0) + 1
+        else:
+            need.append(w)
+    for w, ipa in pron.Espeak("en-us", need, ctx.cache).items():
+        if ipa:
+            result[w] = pron.MoveSpanishStress(ipa)
+            ctx.pronSource["espeak en-us"] = ctx.pronSource.get("espeak en-us", 0) + 1
+    return result
+
+
+def Write(path, header, records, prons, encoding, stats):
+    records.sort(key=lambda r: SortKey(r["text"]))
+    lines = [header]
+    withPron = 0
+    for r in records:
+        p = prons.get(r["word"])
+        sp = encoding.Encode(p) if p else None
+        if sp:
+            withPron += 1
+        if "see" in r:
+            entry = entries.CrossReference(r["word"], sp, r["see"], r["why"])
+        else:
+            entry = entries.Entry(r["word"], sp, r["parts"], r["notes"])
+        if not Fits(r["text"], entry):
+            stats.Add("records left out (too long or not OEM)")
+            continue
+        lines.append(r["text"] + "\t" + entry)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+    return len(lines) - 1, withPron
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--tool", required=True, help="the morphbatch program")
+    ap.add_argument("--cache", default=os.path.join(DATA, "cache"))
+    ap.add_argument("--node-modules", default=os.path.join(HERE, "node_modules"))
+    ap.add_argument("--out", default=DATA)
+    args = ap.parse_args()
+    os.makedirs(args.cache, exist_ok=True)
+    started = time.time()
+
+    class Ctx:
+        pass
+
+    ctx = Ctx()
+    ctx.cache = args.cache
+    ctx.engine = engine.Engine(args.tool)
+    ctx.enStats, ctx.esStats = Stats(), Stats()
+    ctx.pronSource = {}
+    print("import: reading sources", file=sys.stderr)
+    ctx.enBil = sources.ReadBilingual(Dump(args.cache, "eng-spa.autobil"))
+    ctx.esBil = sources.ReadBilingual(Dump(args.cache, "spa-eng.autobil"))
+    enGen = sources.ReadGenerator(Dump(args.cache, "spa-eng.autogen"))
+    ctx.esGen = sources.ReadGenerator(Dump(args.cache, "eng-spa.autogen"))
+    ctx.caGen = sources.ReadGenerator(Dump(args.cache, "cat-spa.autogen"))
+    enHun = sources.ReadWordList(Unmunch(args.cache, "en_US"))
+    ctx.esHun = sources.ReadWordList(Unmunch(args.cache, "es_ES"))
+    ctx.am = american.Americanizer(enHun)
+    nm = args.node_modules
+    ctx.cmu = sources.ReadCmu(nm)
+    ctx.enMorph = english.EnglishMorphology(
+        enGen, ctx.am, enHun, sources.ReadIrregularVerbs(nm), sources.ReadIrregularPlurals(nm),
+        sources.ReadWordNetExceptions("verb"), sources.ReadWordNetExceptions("noun"),
+        sources.ReadWordNetExceptions("adj"), ctx.engine)
+
+    print("import: English headwords", file=sys.stderr)
+    enRecords = BuildEnglish(ctx)
+    print("import: Spanish headwords and verb classes", file=sys.stderr)
+    esRecords, verbReport, phrases = BuildSpanish(ctx)
+
+    print("import: pronunciations", file=sys.stderr)
+    enProns = EnglishPronunciations(ctx, sorted({r["word"] for r in enRecords}))
+    esIpa = pron.Espeak("es", sorted({r["word"] for r in esRecords}), args.cache)
+    esProns = {w: pron.MoveSpanishStress(i) for w, i in esIpa.items() if i}
+    encoding = pron.SpecialEncoding(os.path.join(DATA, "font", "encoding.tsv"))
+
+    header = ("# %s dictionary source, generated by data/import/run from open data (see data/LICENSES.md).\n"
+              "# Do not edit by hand: change the importer and run it again.")
+    enCount, enPron = Write(os.path.join(args.out, "englspan.txt"), header % "English-Spanish", enRecords,
+                            enProns, encoding, ctx.enStats)
+    esCount, esPron = Write(os.path.join(args.out, "spanengl.txt"), header % "Spanish-English", esRecords,
+                            esProns, encoding, ctx.esStats)
+    report.Write(os.path.join(args.out, "REPORT.md"), ctx, enCount, enPron, esCount, esPron, verbReport, phrases,
+                 encoding)
+    print("import: done in %.0f s: %d English, %d Spanish headwords" % (time.time() - started, enCount, esCount),
+          file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
