@@ -17,7 +17,11 @@
 namespace glossa {
 namespace {
 
-std::string TempPath(const char* name) { return std::string(::testing::TempDir()) + name; }
+// A file in the working directory (the test's build folder), named for the
+// running test, so that tests run in parallel never share a file.
+std::string TempPath(const char* name) {
+  return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + name;
+}
 
 // Files a headword under its own headword proper only.
 void OwnForm(const std::string& text, std::vector<std::string>& forms) {
