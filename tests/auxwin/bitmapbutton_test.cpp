@@ -45,8 +45,8 @@ class BitmapButtonTest : public ::testing::Test {
     hostClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
     hostClass.lpszClassName = "BitmapButtonTestHost";
     ASSERT_NE(RegisterClassA(&hostClass), 0);
-    host = CreateWindowExA(WS_EX_TOPMOST, "BitmapButtonTestHost", "BITMAP test", WS_POPUP | WS_VISIBLE, 0, 0,
-                           500, 300, nullptr, nullptr, Module(), nullptr);
+    host = CreateWindowExA(WS_EX_TOPMOST, "BitmapButtonTestHost", "BITMAP test", WS_POPUP | WS_VISIBLE, 700,
+                           680, 500, 300, nullptr, nullptr, Module(), nullptr);
     ASSERT_NE(host, nullptr);
   }
   static void TearDownTestSuite() { DestroyWindow(host); }
@@ -114,6 +114,7 @@ TEST_F(BitmapButtonTest, PressPostsOneCommandAtOnceWithoutTakingFocus) {
   HWND focus = GetFocus();
   SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   EXPECT_TRUE(commands.empty());  // posted, not sent
+  EXPECT_EQ(GetFocus(), focus);   // checked before another program can take the activation
   Pump();
   ASSERT_EQ(commands.size(), 1u);  // before the release
   EXPECT_EQ(commands[0].to, host);
@@ -122,7 +123,6 @@ TEST_F(BitmapButtonTest, PressPostsOneCommandAtOnceWithoutTakingFocus) {
   SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   Pump();
   EXPECT_EQ(commands.size(), 1u);
-  EXPECT_EQ(GetFocus(), focus);
 }
 
 // The picture as the screen shows it, and as the resource holds it.

@@ -90,8 +90,8 @@ class DbListTest : public ::testing::Test {
   // under Wine without a window manager.
   static void SetUpTestSuite() {
     RegisterClassesOnce();
-    hostWindow = CreateWindowExA(WS_EX_TOPMOST, "DbListTestHost", "DBLIST test", WS_POPUP | WS_VISIBLE, 0, 0,
-                                 300, 400, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    hostWindow = CreateWindowExA(WS_EX_TOPMOST, "DbListTestHost", "DBLIST test", WS_POPUP | WS_VISIBLE, 40,
+                                 600, 300, 400, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   }
   static void TearDownTestSuite() {
     DestroyWindow(hostWindow);
@@ -132,29 +132,46 @@ class DbListTest : public ::testing::Test {
     host.posted.clear();
   }
 
+  // Runs one action. Only the rows it has drawn by the time it returns are
+  // kept: paints that come later (another test program taking the
+  // activation on the shared display) are not the list's doing.
+  template <typename Action>
+  void Act(Action action) {
+    action();
+    std::vector<Draw> drawn = host.draws;
+    Pump();
+    host.draws = drawn;
+  }
+  // Keys reach a list that has the focus.
+  void Focus() {
+    std::vector<Draw> drawn = host.draws;
+    if (GetFocus() != list) SetFocus(list);
+    host.draws = drawn;
+  }
+
   void SetCount(int count) {
     SendMessageA(list, DBL_SETCOUNT, 0, count);
     Settle();
   }
   void SetCurSel(int word) {
-    SendMessageA(list, DBL_SETCURSEL, 0, word);
-    Pump();
+    Act([&] { SendMessageA(list, DBL_SETCURSEL, 0, word); });
   }
   void Key(WPARAM key, LPARAM keyData = 1) {
-    SendMessageA(list, WM_KEYDOWN, key, keyData);
-    Pump();
+    Focus();
+    Act([&] { SendMessageA(list, WM_KEYDOWN, key, keyData); });
   }
   void Keys(WPARAM key, int times) {
     for (int i = 0; i < times; ++i) Key(key);
   }
   void Scroll(int code, int position = 0) {
-    SendMessageA(list, WM_VSCROLL, MAKEWPARAM(code, position), 0);
-    Pump();
+    Focus();
+    Act([&] { SendMessageA(list, WM_VSCROLL, MAKEWPARAM(code, position), 0); });
   }
   void Click(int y) {
-    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, y));
-    SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(20, y));
-    Pump();
+    Act([&] {
+      SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, y));
+      SendMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(20, y));
+    });
   }
 
   int CurrentWord() { return static_cast<int>(SendMessageA(list, DBL_GETCURSEL, 0, 0)); }
