@@ -7,6 +7,8 @@ adjectives. Reference forms come from the Apertium generator, WordNet's
 exception lists and the npm irregular lists; hunspell en-US judges every
 form a rule makes."""
 
+import re
+
 CODE_CHARS = set("VNA12")
 
 
@@ -34,6 +36,7 @@ class EnglishMorphology:
         self.checkedForms = 0
         self.acceptedForms = 0
         self.irregularReport = []  # (lemma, part, note)
+        self.irregularVerbs = []  # (verb, [disagreement, ...])
 
     # -- engine -----------------------------------------------------------
     def PrimeRules(self, words):
@@ -68,13 +71,22 @@ class EnglishMorphology:
                         out.append(surface)
         return [self.am.Text(s) for s in out]
 
+    def _GenRaw(self, lemmas, pos, tagSets):
+        out = []
+        for lemma in lemmas:
+            for p in pos:
+                for t, surface in self.gen.get((lemma, p), ()):
+                    if any(t[: len(tags)] == tags for tags in tagSets) and surface not in out:
+                        out.append(surface)
+        return out
+
     def _Known(self, form, *others):
         return form in self.hun or any(form in o for o in others)
 
     def _Count(self, lemma, part, forms, confirmations):
         for f in forms:
             self.checkedForms += 1
-            last = f.split(" ")[-1]
+            last = re.split(r"[ \-]", f)[-1]
             if f in self.hun or last in self.hun or f in confirmations:
                 self.acceptedForms += 1
             else:
@@ -83,7 +95,7 @@ class EnglishMorphology:
     # -- verbs ------------------------------------------------------------
     VERB_POS = ("vblex", "vbmod", "vaux", "vbser", "vbhaver", "vbdo")
 
-    def VerbForms(self, verb, british):
+    def VerbForms(self, verb, british, record=True):
         """(s3, past, ing, pp, extras, code) for a one-word verb. code is 'V',
         '1' or None for a five-form group."""
         lemmas = [british, verb] if british != verb else [verb]
@@ -111,10 +123,27 @@ class EnglishMorphology:
                 rules[code] = f  # [base, s3, past, ing]
         good = [c for c in ("V", "1") if c in rules and all(x in self.hun for x in rules[c][1:4])]
 
-        def Extras(used):
-            return [f for p in cands for f in p if f not in used]
+        # British spellings of the forms (travelled) are forms of the same
+        # headword.
+        british = [f for f in self._GenRaw(lemmas, self.VERB_POS, (("past",), ("pp",), ("ger",), ("pri", "p3", "sg")))
+                   if " " not in f]
 
-        primary = cands[0] if cands else None
+        def Extras(used):
+            return [f for p in cands for f in p if f not in used] + [f for f in british if f not in used]
+
+        # Which pair leads: the generator's when the irregular list agrees or
+        # when it is just the rule form (the list's forms then come as
+        # extras); else the list's first pair that is not a rule form; else
+        # whatever pair there is.
+        ruleForms = {rules[c][2] for c in rules}
+        apPair = (apPast[0], apPP[0]) if apPast and apPP else None
+        listed = [p for p in eviPairs if p in cands and not (p[0] == p[1] and p[0] in ruleForms)]
+        if apPair in cands and (apPair in eviPairs or (apPair[0] == apPair[1] and apPair[0] in ruleForms)):
+            primary = apPair
+        elif listed:
+            primary = listed[0]
+        else:
+            primary = cands[0] if cands else None
         for code in sorted(good, key=lambda c: (0 if apPast and rules[c][2] == apPast[0] else 1, c)):
             r = rules[code]
             if primary is None or primary == (r[2], r[2]):
@@ -133,6 +162,17 @@ class EnglishMorphology:
         if ing is None:
             ing = next((rules[c][3] for c in good), rules.get("V", [0, 0, 0, verb + "ing"])[3])
         used = {verb, s3, primary[0], ing, primary[1]}
+        # Compare the group with each source that knows the verb.
+        diffs = []
+        for name, mine, theirs in (("s3", s3, apS3), ("past", primary[0], apPast), ("ing", ing, apGer),
+                                   ("pp", primary[1], apPP)):
+            if theirs and mine not in theirs:
+                diffs.append("%s %s / Apertium %s" % (name, mine, "|".join(theirs)))
+        if eviPairs and primary not in eviPairs:
+            diffs.append("past, pp %s, %s / irregular list %s" % (primary[0], primary[1],
+                                                                    "|".join(",".join(p) for p in eviPairs)))
+        if record:
+            self.irregularVerbs.append((verb, diffs))
         return s3, primary[0], ing, primary[1], sorted(set(Extras(used))), None
 
     def VerbCodes(self, lemma, british, head, tail):
@@ -141,7 +181,7 @@ class EnglishMorphology:
             if not head or " " in head:
                 head, tail = lemma.split(" ", 1)[0], lemma[len(lemma.split(" ", 1)[0]):]
             bHead = british.split(" ", 1)[0] if british else head
-            s3, past, ing, pp, _, _ = self.VerbForms(head, bHead)
+            s3, past, ing, pp, _, _ = self.VerbForms(head, bHead, record=False)
             fields = [head + tail, s3 + tail, past + tail, ing + tail, pp + tail]
             self._Count(lemma, "verb", [s3, past, ing, pp], set())
             return [GroupText(fields, ",")]
@@ -206,17 +246,19 @@ class EnglishMorphology:
             return []
         wn = set(self.wnAdj.get(lemma, []))
         accepted = [f for f in comp + sup if f in self.hun or f in wn]
-        for code in ("A", "2"):
-            r = self.Rule(lemma, code)
-            if len(r) >= 3 and r[1] in accepted and r[2] in accepted:
-                self._Count(lemma, "adjective", r[1:3], wn)
-                return ["{" + code + "}"]
-        if comp and sup:
+        rules = {c: self.Rule(lemma, c) for c in ("A", "2")}
+        rules = {c: r for c, r in rules.items() if len(r) >= 3}
+        # A rule code whose forms the generator gives (and hunspell or
+        # WordNet confirms), else one whose forms hunspell knows (the
+        # generator's British forms, cosier, have American rule forms).
+        for test in (lambda f: f in accepted, lambda f: f in self.hun):
+            for code, r in rules.items():
+                if test(r[1]) and test(r[2]):
+                    self._Count(lemma, "adjective", r[1:3], wn)
+                    return ["{" + code + "}"]
+        if comp and sup and all(f in self.hun or f in wn for f in (comp[0], sup[0])):
             forms = [comp[0], sup[0]]
             self._Count(lemma, "adjective", forms, wn | set(comp) | set(sup))
-            r = self.Rule(lemma, "A")
-            if forms == r[1:3]:
-                return ["{A}"]
             self.irregularReport.append((lemma, "adjective", " ".join(forms)))
             return [GroupText(forms, " ")]
         return []

@@ -68,6 +68,15 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
             "Irregular verbs carry a five-form group, irregular plurals and comparatives a group of ready-made "
             "forms; each form was accepted by hunspell en-US or confirmed by a second source (Apertium, "
             "WordNet, the npm irregular lists).", ""]
+    iv = m.irregularVerbs
+    out.append("- irregular one-word verbs: %d; the group agrees with every source that lists the verb "
+               "(Apertium generator, english-verbs-irregular): %d; disagrees: %d"
+               % (len(iv), sum(1 for v, d in iv if not d), sum(1 for v, d in iv if d)))
+    out.append("")
+    for v, d in iv:
+        if d:
+            out.append("  - %s: %s" % (v, "; ".join(d)))
+    out.append("")
     byPart = {}
     for lemma, part, forms in m.irregularReport:
         byPart.setdefault(part, []).append("%s (%s)" % (lemma, forms))

@@ -1,11 +1,26 @@
 #include "tools/morphbatch/spanish_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "morph/recognize.h"
+#include "morph/spanish_rules.h"
 
 namespace glossa {
+
+int ClassRuleRows(int verbClass) {
+  static const std::array<int, kLastVerbClass + 1> rows = [] {
+    std::array<int, kLastVerbClass + 1> count{};
+    for (int i = 0; i < kClassRuleCount; ++i) {
+      const int c = kClassRules[i].conjugationClass;
+      if (c >= 0 && c <= kLastVerbClass) ++count[c];
+    }
+    count[kLastVerbClass] = 1;
+    return count;
+  }();
+  return verbClass >= 0 && verbClass <= kLastVerbClass ? rows[verbClass] : 0;
+}
 
 std::vector<std::string> SpanishRecognisedForms(const std::string& infinitive, int verbClass) {
   char text[kFormSize];
@@ -68,6 +83,8 @@ FitResult FitSpanishClass(const std::string& infinitive, const std::vector<Refer
     }
     if (score == result.bestScore) result.bestClasses.push_back(c);
   }
+  std::stable_sort(result.bestClasses.begin(), result.bestClasses.end(),
+                   [](int a, int b) { return ClassRuleRows(a) < ClassRuleRows(b); });
   return result;
 }
 

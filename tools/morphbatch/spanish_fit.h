@@ -30,6 +30,10 @@ struct FitResult {
   std::vector<int> bestClasses;  // every class reaching bestScore, ascending
 };
 
+// Number of class rule rows of a class (class 80, whose irregular past
+// participles live in the engine, counts one).
+int ClassRuleRows(int verbClass);
+
 // The 61 forms of infinitive under class (OEM text, "se" kept).
 std::vector<std::string> SpanishRecognisedForms(const std::string& infinitive, int verbClass);
 
