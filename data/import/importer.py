@@ -214,11 +214,19 @@ def BuildSpanish(ctx):
                 for f in spanish.InflectionForms(gens, w, pos):
                     if f not in ref:
                         ref.append(f)
-        judge = set(ref) if ref else ctx.esHun
+        # A code fits when each form it makes is, as the recognition compares
+        # words (without accents), one of the reference forms: examen{91}
+        # makes examenes, which a lookup of exámenes matches.
+        if ref:
+            judge = {spanish.CollationKey(f) for f in ref}
+        else:
+            if ctx.esHunKeys is None:
+                ctx.esHunKeys = {spanish.CollationKey(f) for f in ctx.esHun}
+            judge = ctx.esHunKeys
         best, bestScore = None, 1
         for c in (90, 91, 92, 93):
-            g = set(candForms[w + "{%d}" % c])
-            if all(x in judge for x in g) and len(g) > bestScore:
+            g = {spanish.CollationKey(f) for f in candForms[w + "{%d}" % c]}
+            if g <= judge and len(g) > bestScore:
                 best, bestScore = c, len(g)
         made = set(candForms[w + "{%d}" % best]) if best else {w}
         inflection[w] = best
@@ -340,6 +348,7 @@ def main():
     ctx.caGen = sources.ReadGenerator(Dump(args.cache, "cat-spa.autogen"))
     enHun = sources.ReadWordList(Unmunch(args.cache, "en_US"))
     ctx.esHun = sources.ReadWordList(Unmunch(args.cache, "es_ES"))
+    ctx.esHunKeys = None
     ctx.am = american.Americanizer(enHun)
     nm = args.node_modules
     ctx.cmu = sources.ReadCmu(nm)

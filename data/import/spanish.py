@@ -125,6 +125,21 @@ def EsPlural(word):
     return word + "es"
 
 
+def CollationKey(word):
+    """What the recognition compares: lower case, accents and everything
+    but letters dropped, ñ kept apart."""
+    import unicodedata
+    out = []
+    for c in word.lower():
+        if c == "ñ":
+            out.append(c)
+            continue
+        base = unicodedata.normalize("NFD", c)[0]
+        if base.isalpha():
+            out.append(base)
+    return "".join(out)
+
+
 def InflectionForms(generators, lemma, pos):
     """Reference forms of a noun or adjective: set of (gender, number, form)."""
     out = []
