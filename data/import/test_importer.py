@@ -1,0 +1,146 @@
+"""Unit tests of the importer's own pieces (no Debian or npm data needed):
+python3 -m unittest discover -s data/import"""
+
+import os
+import tempfile
+import unittest
+
+import american
+import att
+import entries
+import pron
+import sources
+import spanish
+
+
+class AttTest(unittest.TestCase):
+    def Dump(self, text):
+        f = tempfile.NamedTemporaryFile("w", suffix=".att", delete=False, encoding="utf-8")
+        f.write(text)
+        f.close()
+        self.addCleanup(os.unlink, f.name)
+        return f.name
+
+    def test_paths_with_tags_epsilon_and_sections(self):
+        path = self.Dump("0\t1\tg\tw\t0\n1\t2\to\te\t0\n2\t3\t<vblex>\tε\t0\n3\t4\t<past>\tnt\t0\n4\t0\n"
+                         "--\n0\t1\ta\tb\t0\n1\t0\n")
+        self.assertEqual(list(att.AllPaths(path)), [("go<vblex><past>", "went"), ("a", "b")])
+
+    def test_loops_and_pattern_symbols_end(self):
+        # A loop back to the path (numbers, web addresses) must not run
+        # forever, and digits never start words.
+        path = self.Dump("0\t1\tx\tx\t0\n1\t0\tx\tx\t0\n1\t2\t<n>\t<n>\t0\n0\t3\t7\t7\t0\n3\t2\t<num>\tε\t0\n2\t0\n")
+        self.assertEqual(list(att.AllPaths(path)), [("x<n>", "x<n>")])
+
+
+class SourcesTest(unittest.TestCase):
+    def test_split_analysis(self):
+        cases = [
+            ("take# off<vblex><sep>", ("take off", ["vblex", "sep"], "take", " off")),
+            ("go<vblex><past># on", ("go on", ["vblex", "past"], "go", " on")),
+            ("casa<n><f>", ("casa", ["n", "f"], "casa", "")),
+        ]
+        for text, want in cases:
+            self.assertEqual(sources.SplitAnalysis(text), want, text)
+
+
+class SpanishTest(unittest.TestCase):
+    def test_form_numbers(self):
+        cases = [
+            (("pri", "p1", "sg"), "hablo", [0]),
+            (("prs", "p2", "sg"), "hables", [31, 53]),  # present subjunctive and negative imperative
+            (("pis", "p1", "pl"), "habláramos", [39]),
+            (("pis", "p1", "pl"), "hablásemos", [45]),
+            (("imp", "p2", "pl"), "hablad", [51]),
+            (("imp", "p1", "sg"), "-", []),
+            (("pp", "m", "sg"), "hablado", [58]),
+            (("pp", "f", "pl"), "habladas", []),
+            (("ger",), "hablando", [59]),
+        ]
+        for tags, surface, want in cases:
+            self.assertEqual(spanish.FormNumbers(tags, surface), want, (tags, surface))
+
+    def test_se_subjunctive_derived_from_ra(self):
+        gen = {("hablar", "vblex"): [(("pis", "p1", "pl"), "habláramos"), (("pis", "p3", "sg"), "hablara")]}
+        cells, found = spanish.VerbTables([gen], "hablarse")
+        self.assertTrue(found)
+        self.assertEqual(cells[45], ["hablásemos"])
+        self.assertEqual(cells[44], ["hablase"])
+        self.assertEqual(cells[60], ["hablarse"])
+
+    def test_judged_cells(self):
+        cells = [[] for _ in range(61)]
+        cells[0], cells[3], cells[60] = ["muestro"], ["muestramos"], ["mostrar"]
+        judge = {"muestro", "mostramos"} | {"x%d" % i for i in range(20)}
+        judged = spanish.JudgedCells(cells, judge)
+        self.assertEqual(judged[0], ["muestro"])
+        self.assertEqual(judged[3], ["muestramos", "*"])  # hunspell rejects the table's form
+        self.assertEqual(judged[5], [])  # no table: the judge alone
+        self.assertTrue(spanish.CellAgrees(judged[3], "mostramos", judge))
+        self.assertFalse(spanish.CellAgrees(judged[0], "mostro", judge))
+        # A verb hunspell does not know: the table decides, gaps take anything.
+        unknown = spanish.JudgedCells(cells, set())
+        self.assertEqual(unknown[3], ["muestramos"])
+        self.assertEqual(unknown[5], ["?"])
+
+    def test_collation_key_ignores_accents_not_enye(self):
+        self.assertEqual(spanish.CollationKey("Exámenes"), "examenes")
+        self.assertEqual(spanish.CollationKey("año"), "año")
+        self.assertEqual(spanish.CollationKey("pingüino"), "pinguino")
+
+
+class EnglishSpellingTest(unittest.TestCase):
+    def test_americanizer_needs_the_american_word_list(self):
+        am = american.Americanizer({"color", "center", "organize", "traveled", "hour", "gray", "colorize"})
+        cases = [("colour", "color"), ("centre", "center"), ("organise", "organize"), ("travelled", "traveled"),
+                 ("hour", "hour"), ("grey", "gray"), ("colourise", "colorize"), ("flavour", "flavour")]
+        for british, want in cases:
+            self.assertEqual(am.Word(british), want, british)
+        self.assertEqual(am.Text("colour centre"), "color center")
+
+
+class PronunciationTest(unittest.TestCase):
+    def test_arpabet_stress_at_syllable_start(self):
+        cases = [
+            ("K AE1 T", "kæt"),  # one syllable: no mark
+            ("AH0 B AW1 T", "əˈbaʊt"),
+            ("IH2 N F ER0 M EY1 SH AH0 N", "ˌɪnfɚˈmeɪʃən"),
+            ("K AH0 N S T R AH1 K T", "kənˈstɹʌkt"),  # the legal onset "S T R" opens the syllable
+            ("X Y1", None),
+        ]
+        for arpa, want in cases:
+            self.assertEqual(pron.ArpabetToIpa(arpa), want, arpa)
+
+    def test_spanish_stress_moves_before_onset(self):
+        cases = [("nˈiɲo", "ˈniɲo"), ("pɾˈueβo", "ˈpɾueβo"), ("aβlˈaɾ", "aˈβlaɾ"), ("tʃˈiko", "ˈʧiko"),
+                 ("sˈol", "sol")]
+        for ipa, want in cases:
+            self.assertEqual(pron.MoveSpanishStress(ipa), want, ipa)
+
+    def test_special_encoding(self):
+        f = tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False, encoding="utf-8")
+        f.write("byte\tunicode\tname\n0x61\tU+0061\ta\n0x81\tU+026A\tsmall capital i\n0xA8\tU+02C8\tstress\n")
+        f.close()
+        self.addCleanup(os.unlink, f.name)
+        enc = pron.SpecialEncoding(f.name)
+        # 0x81 has no code page 1252 character: it travels as U+0081.
+        self.assertEqual(enc.Encode("ˈaɪ"), "\u00a8a\u0081")
+        self.assertEqual(enc.Encode("aq"), "a")
+        self.assertEqual(enc.dropped, {"q": 1})
+
+
+class EntriesTest(unittest.TestCase):
+    def test_entry_layout(self):
+        text = entries.Entry("city", "ˈsɪti", [("noun", [entries.Translation("ciudad", "f")])])
+        self.assertEqual(text, "\\bcity\\r \\sˈsɪti\\r\\n\\inoun\\r ciudad \\if\\r")
+        several = entries.Entry("take", None, [("verb", ["tomar", "coger"])])
+        self.assertEqual(several, "\\btake\\r\\n\\iverb\\r\\n1. tomar\\n2. coger")
+        self.assertEqual(entries.CrossReference("colour", None, "color", "British"),
+                         "\\bcolour\\r\\n\\iBritish\\r see \\bcolor\\r")
+
+    def test_escape_backslash_and_tab(self):
+        self.assertEqual(entries.Escape("a\\b\tc"), "a\\\\b c")
+
+
+if __name__ == "__main__":
+    unittest.main()
