@@ -63,6 +63,22 @@ def SortKey(text):
     return (plain, word, text)
 
 
+def DropUnmapped(entry, stats):
+    """Leaves out the characters code page 1252 cannot hold (the special
+    face's C1 bytes are kept), counting them for the report."""
+    out = []
+    for c in entry:
+        if "\x80" <= c <= "\x9f" or ord(c) < 0x80:
+            out.append(c)
+            continue
+        try:
+            c.encode("cp1252")
+            out.append(c)
+        except UnicodeEncodeError:
+            stats.Add("unmapped character U+%04X dropped from entries" % ord(c))
+    return "".join(out)
+
+
 def Fits(headword, entry):
     try:
         h = headword.encode("cp437")
@@ -157,7 +173,7 @@ def BuildSpanish(ctx):
             continue
         if not ENGLISH_WORD.match(enLemma):
             continue
-        rec = heads.setdefault(esLemma, {"parts": {}, "pos": {}, "genders": []})
+        rec = heads.setdefault(esLemma, {"parts": {}, "pos": {}, "genders": [], "senseGender": {}})
         sense = entries.Escape(am.Text(enLemma))
         senses = rec["parts"].setdefault(label, [])
         if sense not in senses:
@@ -167,6 +183,8 @@ def BuildSpanish(ctx):
             g = entries.Gender(esTags)
             if g and g not in rec["genders"]:
                 rec["genders"].append(g)
+            if g:
+                rec["senseGender"].setdefault(sense, g)
 
     gens = [ctx.esGen, ctx.caGen]
     # Verbs: fit a class with our engine.
@@ -190,6 +208,8 @@ def BuildSpanish(ctx):
     fits = ctx.engine.SpanishFit(rows)
     classes = {}
     for (v, judged, judge), (score, best) in zip(rows, fits):
+        if not best:
+            stats.Add("verbs the fit could not place (given class 01)")
         classes[v] = (best[0] if best else 1, score, judged, judge)
     forms = ctx.engine.SpanishForms(["%s{%02d}" % (v, classes[v][0]) for v in verbs])
     verbReport = []
@@ -261,11 +281,20 @@ def BuildSpanish(ctx):
             if label not in rec["parts"]:
                 continue
             shown = label
-            if label == "noun" and rec["genders"]:
-                shown = "noun, " + "/".join(rec["genders"]) if len(rec["genders"]) > 1 else "noun, " + rec["genders"][0]
             if label == "verb" and word in phrases:
                 shown = "verb phrase"
-            parts.append((shown, rec["parts"][label]))
+            if label == "noun":
+                # Senses grouped by the gender the noun has in each (el
+                # capital, la capital).
+                fallback = "/".join(rec["genders"]) if rec["genders"] else None
+                byGender = {}
+                for s in rec["parts"][label]:
+                    byGender.setdefault(rec["senseGender"].get(s, fallback), []).append(s)
+                for g in sorted(byGender, key=lambda g: ["m", "f", "m/f", None].index(g)
+                                if g in ("m", "f", "m/f", None) else 9):
+                    parts.append(("noun, " + g if g else "noun", byGender[g]))
+            else:
+                parts.append((shown, rec["parts"][label]))
             stats.Add(label if not (label == "verb" and word in phrases) else "verb phrase")
         records.append({"text": text, "word": word, "parts": parts, "notes": []})
     for form in sorted(crossRefs):
@@ -313,6 +342,7 @@ def Write(path, header, records, prons, encoding, stats):
             entry = entries.CrossReference(r["word"], sp, r["see"], r["why"])
         else:
             entry = entries.Entry(r["word"], sp, r["parts"], r["notes"])
+        entry = DropUnmapped(entry, stats)
         if not Fits(r["text"], entry):
             stats.Add("records left out (too long or not OEM)")
             continue

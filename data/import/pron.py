@@ -74,22 +74,29 @@ def ArpabetToIpa(arpabet):
 def MoveSpanishStress(ipa):
     """espeak puts the stress mark before the vowel; move it before the
     syllable's onset (one consonant, or an obstruent and a liquid)."""
-    chars = list(ipa)
+    chars = list(ipa.replace("ᵻ", "ɪ"))
     out = []
+
+    def IsConsonant(ch):
+        return ch not in IPA_VOWELS and ch not in " ˈˌ"
+
     for c in chars:
         if c in "ˈˌ":
-            onset = 0
-            # walk back over consonants that belong to this syllable
-            if out and out[-1] not in IPA_VOWELS and out[-1] not in " ˈˌ":
-                onset = 1
-                if (len(out) >= 2 and out[-1] in SPANISH_LIQUIDS and out[-2] in SPANISH_OBSTRUENTS):
-                    onset = 2
-                elif len(out) >= 2 and out[-2] == "t" and out[-1] == "ʃ":
-                    onset = 2
-            if onset and len(out) - onset >= 0:
-                out.insert(len(out) - onset, c)
-            else:
-                out.append(c)
+            # Walk back over the syllable's onset: a glide (j, w) after one
+            # consonant or an obstruent and a liquid (pɾ, bl) or tʃ; or a
+            # consonant cluster alone; or a glide alone.
+            i = len(out)
+            if i >= 2 and out[i - 1] in "jw" and IsConsonant(out[i - 2]) and out[i - 2] not in "jw":
+                i -= 1
+            if i >= 1 and IsConsonant(out[i - 1]) and out[i - 1] not in "jw":
+                i -= 1
+                if i >= 1 and out[i] in SPANISH_LIQUIDS and out[i - 1] in SPANISH_OBSTRUENTS:
+                    i -= 1
+                elif i >= 1 and out[i - 1] == "t" and out[i] == "ʃ":
+                    i -= 1
+            elif i == len(out) and i >= 1 and out[i - 1] in "jw":
+                i -= 1
+            out.insert(i, c)
         else:
             out.append(c)
     text = "".join(out).replace("tʃ", "ʧ").replace("dʒ", "ʤ")

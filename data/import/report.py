@@ -23,7 +23,8 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
     out.append("| Spanish-English headwords | at least 20,000 | %d |" % esCount)
     out.append("| Spanish verbs whose 61 forms all agree with the reference | at least 98 %% | %s (%d of %d) |"
                % (_Pct(agree, verbs), agree, verbs))
-    out.append("| Spanish verbs without a class | 0 | 0 |")
+    unplaced = ctx.esStats.values.get("verbs the fit could not place (given class 01)", 0)
+    out.append("| Spanish verbs without a class | 0 | %d |" % unplaced)
     out.append("| English generated forms accepted by hunspell en-US or a second source | at least 99 %% | %s "
                "(%d of %d) |" % (_Pct(m.acceptedForms, m.checkedForms), m.acceptedForms, m.checkedForms))
     out.append("| English headwords with a pronunciation | at least 95 %% | %s (%d of %d) |"
@@ -94,13 +95,20 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
     out.append("- Spanish: %s (espeak-ng, voice es)" % _Pct(esPron, esCount))
     out.append("")
     out += ["## Unmapped characters dropped", ""]
+    for name, stats in (("English-Spanish", ctx.enStats), ("Spanish-English", ctx.esStats)):
+        for k in sorted(stats.values):
+            if k.startswith("unmapped") or k.startswith("records left out"):
+                out.append("- %s: %s: %d" % (name, k, stats.values[k]))
+    out.append("- headwords whose text has no code page 437 form are not imported (the importer admits "
+               "only letters of the two alphabets)")
+    out.append("")
     if encoding.dropped:
         out.append("Pronunciation symbols with no byte in the special face:")
         out.append("")
         for c in sorted(encoding.dropped):
             out.append("- U+%04X %s: %d" % (ord(c), c, encoding.dropped[c]))
     else:
-        out.append("None.")
+        out.append("No pronunciation symbol was dropped.")
     out.append("")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(out))

@@ -113,7 +113,8 @@ class PronunciationTest(unittest.TestCase):
 
     def test_spanish_stress_moves_before_onset(self):
         cases = [("nˈiɲo", "ˈniɲo"), ("pɾˈueβo", "ˈpɾueβo"), ("aβlˈaɾ", "aˈβlaɾ"), ("tʃˈiko", "ˈʧiko"),
-                 ("sˈol", "sol")]
+                 ("sˈol", "sol"), ("bwˈeno", "ˈbweno"), ("θjuðˈað", "θjuˈðað"), ("ˈaβe", "ˈaβe"),
+                 ("kˈasa", "ˈkasa"), ("fɾwˈeβa", "ˈfɾweβa")]
         for ipa, want in cases:
             self.assertEqual(pron.MoveSpanishStress(ipa), want, ipa)
 
