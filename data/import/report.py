@@ -43,8 +43,10 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
     out += ["## Spanish verb classes", "",
             "Each one-word verb gets the class 01-80 whose forms from our own engine agree with the most of "
             "its 61 recognised forms. The reference of a form is the Apertium table (eng-spa and spa-cat "
-            "merged) where hunspell es_ES accepts it; hunspell alone judges a form the tables lack or that "
-            "it rejects.", ""]
+            "merged; the -se imperfect subjunctive follows its -ra form) where hunspell es_ES accepts it. "
+            "hunspell, expanding only the verb's own dictionary entry, judges a form the tables lack, and "
+            "a cell whose table forms it all rejects takes the table's form or one it knows. Among "
+            "equally good classes the one with the fewest rules is taken.", ""]
     byClass = {}
     for v, cls, found, bad in verbReport:
         byClass[cls] = byClass.get(cls, 0) + 1
