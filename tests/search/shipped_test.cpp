@@ -1,0 +1,110 @@
+// The shipped dictionaries: every form the recognition accepts for any
+// headword finds that headword again, and the words a user tries first land
+// on the right headwords.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dict/codepage.h"
+#include "dict/collation.h"
+#include "dict/dictionary.h"
+#include "dict/formsearch.h"
+#include "dict/headword_forms.h"
+#include "dict/language.h"
+
+namespace glossa {
+namespace {
+
+struct Shipped {
+  int language;
+  const char* file;
+};
+void PrintTo(const Shipped& s, std::ostream* os) { *os << s.file; }
+
+class ShippedDictionary : public ::testing::TestWithParam<Shipped> {
+ protected:
+  void SetUp() override {
+    CloseDictionary();
+    SetDictionaryLanguage(GetParam().language);
+    const std::string path = std::string(GLOSSA_RUN_DIR) + "/" + GetParam().file;
+    if (!OpenDictionary(path.c_str())) GTEST_SKIP() << path << " is not built";
+  }
+  void TearDown() override { CloseDictionary(); }
+
+  static std::vector<int32_t> Lookup(std::string oem) {
+    CollateForLanguage(oem.data());
+    const char* s = oem.c_str();
+    std::vector<int32_t> words;
+    unsigned char record[kFormRecordSize];
+    for (int32_t r = FirstMatchingFormRecord(s); r >= 0; r = NextMatchingFormRecord(r, s)) {
+      ReadFormRecord(r, record);
+      words.push_back(FormRecordWord(record));
+    }
+    return words;
+  }
+
+  static std::string Headword(int32_t n) {
+    char text[kHeadwordBlockSize];
+    ReadHeadwordText(n, text);
+    const std::string t = text;
+    return t.substr(0, t.find('{'));
+  }
+};
+
+TEST_P(ShippedDictionary, EveryAcceptedFormFindsItsHeadword) {
+  const int32_t count = std::min(GetWordCount(), kMaxFormIndexedWord + 1);
+  int checked = 0;
+  for (int32_t n = 0; n < count; ++n) {
+    char text[kHeadwordBlockSize];
+    ReadHeadwordText(n, text);
+    std::vector<std::string> forms;
+    AcceptedForms(text, GetParam().language, forms);
+    for (const std::string& form : forms) {
+      std::string key = form;
+      CollateForLanguage(key.data());
+      if (key.c_str()[0] == '\0') continue;
+      const std::vector<int32_t> found = Lookup(form);
+      ASSERT_NE(std::find(found.begin(), found.end(), n), found.end())
+          << CodePageToUtf8(text, CodePage::kOem) << " / " << CodePageToUtf8(form, CodePage::kOem);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, count);
+}
+
+TEST_P(ShippedDictionary, CommonWordsLandOnTheirHeadwords) {
+  const struct {
+    int language;
+    const char* word;  // UTF-8
+    const char* headword;
+  } cases[] = {
+      {kLanguageEnglish, "went", "go"},         {kLanguageEnglish, "cities", "city"},
+      {kLanguageEnglish, "children", "child"},  {kLanguageEnglish, "bigger", "big"},
+      {kLanguageEnglish, "took", "take"},       {kLanguageEnglish, "mice", "mouse"},
+      {kLanguageSpanish, "tuvieron", "tener"},  {kLanguageSpanish, "buenas", "bueno"},
+      {kLanguageSpanish, "luces", "luz"},       {kLanguageSpanish, "países", "país"},
+      {kLanguageSpanish, "exámenes", "examen"}, {kLanguageSpanish, "pruebo", "probar"},
+      {kLanguageSpanish, "hicimos", "hacer"},   {kLanguageSpanish, "dijeron", "decir"},
+  };
+  for (const auto& c : cases) {
+    if (c.language != GetParam().language) continue;
+    std::vector<std::string> headwords;
+    for (int32_t n : Lookup(TypedUtf8ToOem(c.word)))
+      headwords.push_back(CodePageToUtf8(Headword(n), CodePage::kOem));
+    const bool found = std::find(headwords.begin(), headwords.end(), c.headword) != headwords.end();
+    EXPECT_TRUE(found) << c.word << " should find " << c.headword;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictionaries, ShippedDictionary,
+                         ::testing::Values(Shipped{kLanguageEnglish, "ENGLSPAN.DIC"},
+                                           Shipped{kLanguageSpanish, "SPANENGL.DIC"}),
+                         [](const auto& info) {
+                           return info.param.language == kLanguageEnglish ? "English" : "Spanish";
+                         });
+
+}  // namespace
+}  // namespace glossa
