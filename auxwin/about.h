@@ -1,0 +1,12 @@
+// The About window: the title picture named by a bitmap resource, and an Ok
+// button.
+#pragma once
+
+#include <windows.h>
+
+// Opens the About window owned by owner, showing the bitmap resource
+// bitmapName. Nonzero when the window was created, 0 otherwise (after a
+// message box).
+int CreateAboutWindow(HWND owner, const char* bitmapName);
+
+extern "C" LRESULT CALLBACK ABOUTWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,11 @@
+// The modal conjugation dialog CONJUG: the tenses of a verb on the left, its
+// forms for every person of the selected tense on the right.
+#pragma once
+
+#include <windows.h>
+
+// Runs the dialog for headwordText (OEM, codes included) in the dictionary
+// language (0 English, 1 Spanish); returns when it is closed.
+void OpenConjugationDialog(HWND owner, HINSTANCE instance, const char* headwordText, int language);
+
+extern "C" INT_PTR CALLBACK CONJUGATIONDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
