@@ -130,6 +130,17 @@ TEST_F(DictionaryFile, SpanishOrderKeepsChLlAndEnye) {
   EXPECT_EQ(Find("\xA5"), 8);
 }
 
+// English keeps ñ, ç and æ as bytes above 0x80: they sort after z, which
+// holds only when writer and reader compare bytes as unsigned values.
+TEST_F(DictionaryFile, EnglishHighLettersSortAfterZ) {
+  Write(kLanguageEnglish, {{"se\xA4or", ""}, {"sz", ""}, {"sea", ""}, {"set", ""}, {"\x87ola", ""}});
+  const char* expected[] = {"sea", "set", "se\xA4or", "sz", "\x87ola"};
+  for (int n = 0; n < 5; ++n) EXPECT_EQ(Headword(n), expected[n]) << n;
+  EXPECT_EQ(Find("se\xA5"), 2);
+  EXPECT_EQ(Find("\x80o"), 4);
+  EXPECT_EQ(Find("sez"), -1);
+}
+
 TEST_F(DictionaryFile, EmptyDictionaryFindsNothing) {
   Write(kLanguageEnglish, {});
   EXPECT_EQ(GetWordCount(), 0);
@@ -269,6 +280,26 @@ TEST(SourceFormat, ParsesEscapesAndReportsErrors) {
     EXPECT_FALSE(ParseSourceLine(b.line, &e, &skip, &error)) << b.line.substr(0, 20);
     EXPECT_NE(error.find(b.message), std::string::npos) << error;
   }
+}
+
+TEST(SourceFormat, FileErrorsNameFileAndLine) {
+  const std::string path = TempPath("source.txt");
+  // Comments, blank lines and CRLF line ends count as lines too.
+  std::ofstream(path, std::ios::binary) << "# comment\r\n\r\nwalk{V}\tandar\r\nbad line\r\n";
+  std::vector<WriterEntry> entries;
+  std::string error;
+  EXPECT_FALSE(ReadSourceFile(path, &entries, &error));
+  EXPECT_EQ(error, path + ":4: missing tab between headword and entry");
+
+  std::ofstream(path, std::ios::binary) << "# comment\r\n\r\nwalk{V}\tandar\r\n";
+  entries.clear();
+  ASSERT_TRUE(ReadSourceFile(path, &entries, &error)) << error;
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].headwordText, "walk{V}");
+  EXPECT_EQ(entries[0].entryText, "andar");
+
+  EXPECT_FALSE(ReadSourceFile(path + ".missing", &entries, &error));
+  EXPECT_NE(error.find(path + ".missing"), std::string::npos) << error;
 }
 
 }  // namespace
