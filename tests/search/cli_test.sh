@@ -32,6 +32,16 @@ out=$("$glossa" conjugate --lang en --tsv 'walk{V}' | grep '^Present Participle'
 [ "$out" = "$(printf 'Present Participle\t\twalking')" ] && passes=$((passes + 1)) || { echo "FAIL conj-en-tsv: $out"; fails=$((fails + 1)); }
 out=$("$glossa" conjugate --lang es 'tener{69}' | sed -n '1,3p')
 [ "$out" = "$(printf 'Present\nyo\ttengo\ntú\ttienes')" ] && passes=$((passes + 1)) || { echo "FAIL conj-es: $out"; fails=$((fails + 1)); }
+# The table layout: a tense name line, then PERSON<TAB>FORM lines, or the form
+# alone under a participle; --tsv gives one line per form.
+out=$("$glossa" conjugate --lang en 'walk{V}')
+want="$(printf 'Present\nI\twalk\nyou (singular)\twalk\nhe/she/it\twalks\nwe\twalk\nyou (plural)\twalk\nthey\twalk')"
+[ "$(printf '%s\n' "$out" | sed -n '1,7p')" = "$want" ] && [ "$(printf '%s\n' "$out" | wc -l)" = 46 ] &&
+  [ "$(printf '%s\n' "$out" | tail -n 4)" = "$(printf 'Present Participle\nwalking\nPast Participle\nwalked')" ] &&
+  passes=$((passes + 1)) || { echo "FAIL conj-en-layout: $out"; fails=$((fails + 1)); }
+n_en=$("$glossa" conjugate --lang en --tsv 'walk{V}' | awk -F'\t' 'NF == 3' | wc -l)
+n_es=$("$glossa" conjugate --lang es --tsv 'hablar{01}' | awk -F'\t' 'NF == 3' | wc -l)
+[ "$n_en" = 38 ] && [ "$n_es" = 62 ] && passes=$((passes + 1)) || { echo "FAIL conj-tsv-lines: $n_en $n_es"; fails=$((fails + 1)); }
 check missing-dict 2 "" -- lookup --dict "$dir/ENGLSPAN-missing.DIC" went
 check unknown-lang 2 "" -- lookup --dict "$source" went
 check bad-option 2 "" -- lookup --frobnicate went

@@ -12,6 +12,7 @@
 #include "dict/dictionary.h"
 #include "dict/headword_forms.h"
 #include "dict/language.h"
+#include "dict/writer.h"
 
 namespace glossa {
 namespace {
@@ -143,6 +144,32 @@ TEST_P(FormSearch, EveryAcceptedFormFindsItsHeadword) {
 INSTANTIATE_TEST_SUITE_P(Fixture, English, ::testing::Values(kLanguageEnglish));
 INSTANTIATE_TEST_SUITE_P(Fixture, Spanish, ::testing::Values(kLanguageSpanish));
 INSTANTIATE_TEST_SUITE_P(Fixtures, FormSearch, ::testing::Values(kLanguageEnglish, kLanguageSpanish));
+
+// English form prefixes holding bytes above 0x80 (ñ, ç) sort after every
+// ASCII letter; the bisection finds them only when it compares bytes as
+// unsigned values, as the writer sorted them.
+TEST(FormSearchBounds, PrefixesWithHighBytesAreFound) {
+  const std::vector<WriterEntry> entries = {{"sea{N}", ""},  {"set{N}", ""}, {"se\xA4or{N}", ""},
+                                            {"sez{N}", ""},  {"sz{N}", ""},  {"\x87ola{N}", ""},
+                                            {"seta{N}", ""}, {"sew{V}", ""}};
+  const std::string path = "high-bytes-ENGLSPAN.DIC";
+  std::string error;
+  ASSERT_TRUE(WriteDictionary(
+      path, kLanguageEnglish, entries,
+      [](const std::string& t, std::vector<std::string>& f) { AcceptedForms(t, kLanguageEnglish, f); },
+      nullptr, &error))
+      << error;
+  CloseDictionary();
+  SetDictionaryLanguage(kLanguageEnglish);
+  ASSERT_TRUE(OpenDictionary(path.c_str()));
+  using V = std::vector<std::string>;
+  EXPECT_EQ(LookupHeadwords("se\xA4ors"), V{"se\xA4or"});
+  EXPECT_EQ(LookupHeadwords("SE\xA5OR"), V{"se\xA4or"});
+  EXPECT_EQ(LookupHeadwords("\x80olas"), V{"\x87ola"});
+  EXPECT_EQ(LookupHeadwords("sets"), V{"set"});
+  EXPECT_EQ(LookupHeadwords("sewed"), V{"sew"});
+  CloseDictionary();
+}
 
 TEST(FormSearchBounds, FindsTheFirstRecordAndStopsAtTheEnd) {
   CloseDictionary();
