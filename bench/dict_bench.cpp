@@ -55,10 +55,11 @@ void BM_CompileSpanishVerbs50k(benchmark::State& state) {
   for (auto _ : state) {
     std::string error;
     WriteReport report;
-    WriteDictionary(
+    const bool ok = WriteDictionary(
         "/tmp/glossa-bench.dic", kLanguageSpanish, source,
         [](const std::string& t, std::vector<std::string>& f) { AcceptedForms(t, kLanguageSpanish, f); },
         &report, &error);
+    if (!ok) state.SkipWithError(error.c_str());
   }
 }
 BENCHMARK(BM_CompileSpanishVerbs50k)->Unit(benchmark::kMillisecond);
