@@ -1,0 +1,116 @@
+// The context-help popup HELPBOX. It keeps no record: the sentence lives in
+// its STATIC child. While it is up it holds the mouse capture, so the release
+// of the right button anywhere on the screen reaches it and closes it.
+#include "auxwin/helpbox.h"
+
+namespace {
+
+constexpr int kTextId = 100;
+constexpr int kTextWidth = 300;
+constexpr int kTextHeight = 100;
+constexpr int kShadow = 10;  // width of the shadow strips right and below
+constexpr int kPopupWidth = kTextWidth + kShadow;
+constexpr int kPopupHeight = kTextHeight + kShadow;
+
+// The class is registered on the first request; a failed registration is
+// tried again on the next one.
+struct HelpBoxState {
+  bool registered = false;
+};
+HelpBoxState helpBox;
+
+HINSTANCE InstanceOf(HWND window) {
+  return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+}
+
+int RegisterHelpBoxClass(HWND owner) {
+  WNDCLASSA windowClass{};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = HELPBOXWNDPROC;
+  windowClass.hInstance = InstanceOf(owner);
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = nullptr;  // the screen beneath stays visible
+  windowClass.lpszClassName = "HELPBOX";
+  if (RegisterClassA(&windowClass) != 0) return 1;
+  MessageBoxA(owner, "Can't register help box window class.", nullptr, MB_OK);
+  return 0;
+}
+
+// The popup opens right of and below the cursor, or toward the left and up
+// when the cursor lies beyond the middle of the screen.
+POINT PopupOrigin() {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  if (cursor.x > GetSystemMetrics(SM_CXSCREEN) / 2) cursor.x -= kTextWidth;
+  if (cursor.y > GetSystemMetrics(SM_CYSCREEN) / 2) cursor.y -= kTextHeight;
+  return cursor;
+}
+
+LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
+  // A capture held elsewhere (another popup, a drag) refuses the popup.
+  if (GetCapture() != nullptr) {
+    MessageBeep(0);
+    return -1;
+  }
+  SetCapture(window);
+  auto text = static_cast<const char*>(create->lpCreateParams);
+  HWND child =
+      CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_BORDER | SS_LEFT, 0, 0, kTextWidth,
+                      kTextHeight, window, reinterpret_cast<HMENU>(kTextId), create->hInstance, nullptr);
+  if (!child) {
+    MessageBoxA(window, "Can't create help box static text window.", nullptr, MB_OK);
+    ReleaseCapture();
+    return -1;
+  }
+  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_VAR_FONT)), FALSE);
+  // The main window keeps the activation and the keyboard focus.
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  return 0;
+}
+
+// The shadow: the screen beneath, inverted, along the right and bottom edges
+// of the text box, which paints itself over the rest.
+void OnPaint(HWND window) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  PatBlt(dc, kShadow, kShadow, kTextWidth, kTextHeight, PATINVERT);
+  EndPaint(window, &paint);
+}
+
+}  // namespace
+
+int CreateHelpBox(HWND owner, const char* text) {
+  if (!helpBox.registered) {
+    if (!RegisterHelpBoxClass(owner)) return 0;
+    helpBox.registered = true;
+  }
+  POINT origin = PopupOrigin();
+  HWND popup = CreateWindowExA(0, "HELPBOX", "", WS_POPUP, origin.x, origin.y, kPopupWidth, kPopupHeight,
+                               owner, nullptr, InstanceOf(owner), const_cast<char*>(text));
+  if (!popup) {
+    MessageBoxA(owner, "Can't create help box window.", nullptr, MB_OK);
+    return 0;
+  }
+  return 1;
+}
+
+extern "C" LRESULT CALLBACK HELPBOXWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    case WM_PAINT:
+      OnPaint(window);
+      return 0;
+    case WM_RBUTTONUP:
+      SendMessageA(window, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_DESTROY:
+      if (GetCapture() == window) ReleaseCapture();
+      return DefWindowProcA(window, message, wParam, lParam);
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
