@@ -59,6 +59,7 @@ int CheckFormRecord(int32_t k, const char* s) {
 
 int32_t NextMatchingFormRecord(int32_t k, const char* s) {
   const int32_t count = GetFormRecordCount();
+  if (k < -1 || k >= count) return -1;
   for (int32_t r = k + 1; r < count; ++r) {
     switch (CheckFormRecord(r, s)) {
       case 0:

@@ -72,9 +72,12 @@ bool Unescape(std::string_view text, std::string* out, std::string* error) {
       case '\\':
         *out += '\\';
         break;
-      default:
-        *error = std::string("unknown escape \\") + text[i];
+      default: {
+        size_t end = i;
+        DecodeUtf8(text, end);  // name the whole character, not one byte of it
+        *error = "unknown escape \\" + std::string(text.substr(i, end - i));
         return false;
+      }
     }
   }
   return true;
@@ -84,7 +87,7 @@ bool Unescape(std::string_view text, std::string* out, std::string* error) {
 
 bool ParseSourceLine(std::string_view line, WriterEntry* entry, bool* skip, std::string* error) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  *skip = line.empty() || line.front() == '#';
+  *skip = line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#';
   if (*skip) return true;
   const size_t tab = line.find('\t');
   if (tab == std::string_view::npos) {
@@ -100,9 +103,11 @@ bool ParseSourceLine(std::string_view line, WriterEntry* entry, bool* skip, std:
     *error = "headword longer than 127 bytes";
     return false;
   }
-  std::string ansi;
-  if (!Convert(line.substr(tab + 1), CodePage::kAnsi, "entry", &ansi, error)) return false;
-  if (!Unescape(ansi, &entry->entryText, error)) return false;
+  // Escapes are read in the UTF-8 text; the bytes they stand for are the
+  // same in code page 1252.
+  std::string unescaped;
+  if (!Unescape(line.substr(tab + 1), &unescaped, error)) return false;
+  if (!Convert(unescaped, CodePage::kAnsi, "entry", &entry->entryText, error)) return false;
   if (entry->entryText.size() > static_cast<size_t>(kEntryBufferSize - 1)) {
     *error = "entry longer than 6,143 bytes";
     return false;
@@ -124,6 +129,7 @@ bool ReadSourceFile(const std::string& path, std::vector<WriterEntry>* entries, 
   }
   std::string line, message;
   for (long number = 1; std::getline(in, line); ++number) {
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // byte-order mark
     WriterEntry entry;
     bool skip = false;
     if (!ParseSourceLine(line, &entry, &skip, &message)) {

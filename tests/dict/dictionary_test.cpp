@@ -268,6 +268,7 @@ TEST(SourceFormat, ParsesEscapesAndReportsErrors) {
   } bad[] = {
       {"no tab here", "missing tab"},
       {"a\t\\q", "unknown escape \\q"},
+      {"a\t\\\xC3\xA9", "unknown escape \\\xC3\xA9"},  // named as the character typed
       {"a\tends with \\", "lone backslash"},
       {"\xE2\x82\xAC\tx", "U+20AC"},  // the euro sign has no OEM form
       {"a\t\xE2\x80\xBD", "U+203D"},  // nor an ANSI one
@@ -291,7 +292,9 @@ TEST(SourceFormat, FileErrorsNameFileAndLine) {
   EXPECT_FALSE(ReadSourceFile(path, &entries, &error));
   EXPECT_EQ(error, path + ":4: missing tab between headword and entry");
 
-  std::ofstream(path, std::ios::binary) << "# comment\r\n\r\nwalk{V}\tandar\r\n";
+  // A byte-order mark before the first line and lines of blanks only are
+  // no records.
+  std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF# comment\r\n \t \r\nwalk{V}\tandar\r\n";
   entries.clear();
   ASSERT_TRUE(ReadSourceFile(path, &entries, &error)) << error;
   ASSERT_EQ(entries.size(), 1u);

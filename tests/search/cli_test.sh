@@ -46,6 +46,8 @@ check missing-dict 2 "" -- lookup --dict "$dir/ENGLSPAN-missing.DIC" went
 check unknown-lang 2 "" -- lookup --dict "$source" went
 check bad-option 2 "" -- lookup --frobnicate went
 check no-command 2 "" --
+check help 0 "$("$glossa" --help)" -- --help
+[ "$("$glossa" --frobnicate 2>&1 >/dev/null | wc -l)" = 1 ] && passes=$((passes + 1)) || { echo "FAIL one-line usage error"; fails=$((fails + 1)); }
 check conj-no-lang 2 "" -- conjugate 'walk{V}'
 check long-headword 2 "" -- forms --lang en "$(printf 'a%.0s' {1..128})"
 # A refused (malformed) dictionary is a file error.

@@ -32,14 +32,15 @@ int Fail(const std::string& message) {
   return kExitError;
 }
 
+constexpr const char* kUsage =
+    "usage: glossa lookup [--dict FILE] [--lang en|es] [--entry] WORD...\n"
+    "       glossa prefix [--dict FILE] [--lang en|es] PREFIX\n"
+    "       glossa conjugate --lang en|es [--tsv] HEADWORD-TEXT\n"
+    "       glossa forms --lang en|es HEADWORD-TEXT\n";
+
+// A usage error: one line on stderr (glossa --help prints the usage).
 int Usage(const std::string& message) {
-  std::fprintf(stderr,
-               "glossa: %s\n"
-               "usage: glossa lookup [--dict FILE] [--lang en|es] [--entry] WORD...\n"
-               "       glossa prefix [--dict FILE] [--lang en|es] PREFIX\n"
-               "       glossa conjugate --lang en|es [--tsv] HEADWORD-TEXT\n"
-               "       glossa forms --lang en|es HEADWORD-TEXT\n",
-               message.c_str());
+  std::fprintf(stderr, "glossa: %s (glossa --help shows the usage)\n", message.c_str());
   return kExitError;
 }
 
@@ -193,6 +194,10 @@ int main(int argc, char** argv) {
   using namespace glossa::cli;
   Options options;
   std::string error;
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (!ParseOptions(argc, argv, &options, &error)) return Usage(error);
   int status;
   if (options.command == "lookup") {

@@ -62,7 +62,6 @@ int LanguageOfFileName(const std::string& path) {
 
 std::string ShippedDictionary(int language, const char* argv0) {
   const char* file = language == kLanguageEnglish ? "ENGLSPAN.DIC" : "SPANENGL.DIC";
-  // The tool sits in build/native/bin; the run folder is build/run.
   char self[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   std::string dir;
@@ -74,9 +73,11 @@ std::string ShippedDictionary(int language, const char* argv0) {
   }
   const size_t slash = dir.find_last_of('/');
   dir = slash == std::string::npos ? "." : dir.substr(0, slash);
-  const std::string beside = dir + "/../../run/" + file;
-  if (access(beside.c_str(), R_OK) == 0) return beside;
-  return std::string(GLOSSA_RUN_DIR) + "/" + file;
+  // The run folder of the build that made this tool; failing that (the
+  // tree was moved), the run folder beside build/native/bin.
+  const std::string built = std::string(GLOSSA_RUN_DIR) + "/" + file;
+  if (access(built.c_str(), R_OK) == 0) return built;
+  return dir + "/../../run/" + file;
 }
 
 }  // namespace glossa::cli
