@@ -1,0 +1,30 @@
+/* Control and command ids of the main dialog GLOSSA and its menu. Plain
+   defines, shared with the resource script res/main_dialog.rc. */
+#ifndef GLOSSA_APP_APP_IDS_H
+#define GLOSSA_APP_APP_IDS_H
+
+/* Controls of the dialog template. */
+#define IDC_EDIT_BOX 101    /* combo box: the edit box with the history */
+#define IDC_ENTRY_VIEW 102  /* WYSIWYG */
+#define IDC_WORD_LIST 103   /* DBLIST */
+#define IDC_MATCHES 104     /* owner-drawn list box of the last lookup */
+#define IDC_LOOKUP 105      /* picture button; also the command Enter posts */
+#define IDC_ENGLISH 106     /* picture button shown while ENGLSPAN.DIC is open */
+#define IDC_SPANISH 107     /* picture button shown while SPANENGL.DIC is open */
+#define IDC_ENYE 108        /* hidden button: its mnemonic Alt+N types the enye */
+#define IDC_EDIT_CHILD 1001 /* the edit child of the combo box */
+#define IDC_LABEL (-1)      /* the static label "Matches" */
+
+/* Menu commands. */
+#define IDM_EXIT 200
+#define IDM_SELECT_ALL 201
+#define IDM_COPY 202
+#define IDM_ABOUT 203
+#define IDM_CONJUGATE 204
+#define IDM_HELP_INDEX 205
+
+/* Commands the dialog posts to itself. */
+#define IDM_CONTEXT_HELP 206 /* low word of lParam: control id or hit-test code */
+#define IDM_SWITCH_LANGUAGE 207
+
+#endif

@@ -1,0 +1,208 @@
+// The main dialog: class GLOSSA, the dialog procedure with its message and
+// command dispatch, the Enter routing, and the drawing of the rows of the
+// word list and the Matches list.
+#include "app/main_dialog.h"
+
+#include <cstring>
+
+#include "app/app_ids.h"
+#include "app/conjugate_command.h"
+#include "app/context_help.h"
+#include "app/entry_display.h"
+#include "app/language_switch.h"
+#include "app/lookup.h"
+#include "app/open_language.h"
+#include "auxwin/about.h"
+#include "dict/dictionary.h"
+#include "view/wysiwyg_msgs.h"
+#include "wordlist/dblist_msgs.h"
+
+namespace glossa {
+namespace {
+
+constexpr char kHelpFile[] = "GLOSSA.HLP";
+constexpr char kCaption[] = "Orb Bilingual Dictionary";
+
+void PostCommand(HWND dialog, int command) { PostMessageA(dialog, WM_COMMAND, command, 0); }
+
+// Enter (IDOK): what it does depends on where the focus is.
+void RouteEnter(HWND dialog) {
+  switch (GetDlgCtrlID(GetFocus())) {
+    case IDC_ENTRY_VIEW:
+    case IDC_WORD_LIST:
+    case IDC_MATCHES:
+      return;
+    case IDC_ENGLISH:
+    case IDC_SPANISH:
+      PostCommand(dialog, IDM_SWITCH_LANGUAGE);
+      return;
+    default:  // the edit box, its edit child, the Lookup button
+      PostCommand(dialog, IDC_LOOKUP);
+      return;
+  }
+}
+
+HWND EntryView(HWND dialog) { return GetDlgItem(dialog, IDC_ENTRY_VIEW); }
+
+// One row of the command table. notification -1 matches any notification.
+struct Command {
+  int id;
+  int notification;
+  void (*run)(HWND dialog, LPARAM lParam);
+};
+
+const Command kCommands[] = {
+    {IDOK, -1, [](HWND d, LPARAM) { RouteEnter(d); }},
+    {IDC_EDIT_BOX, CBN_KILLFOCUS, [](HWND d, LPARAM) { SelectEditBoxText(d); }},
+    {IDC_WORD_LIST, DBLN_SELCHANGE, [](HWND d, LPARAM) { ShowCurrentHeadword(d); }},
+    {IDC_MATCHES, LBN_SELCHANGE, [](HWND d, LPARAM) { FollowMatchesSelection(d); }},
+    {IDC_LOOKUP, -1, [](HWND d, LPARAM) { LookupCommand(d); }},
+    {IDC_ENGLISH, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
+    {IDC_SPANISH, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
+    {IDM_SWITCH_LANGUAGE, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
+    {IDC_ENYE, -1, [](HWND d, LPARAM) { InsertEnye(d); }},
+    {IDM_EXIT, -1, [](HWND d, LPARAM) { EndDialog(d, 0); }},
+    {IDM_SELECT_ALL, -1,
+     [](HWND d, LPARAM) { SendMessageA(EntryView(d), WVM_SELECTALL, 0, MAKELPARAM(0, 0x7FFF)); }},
+    {IDM_COPY, -1, [](HWND d, LPARAM) { SendMessageA(EntryView(d), WM_COPY, 0, 0); }},
+    {IDM_ABOUT, -1, [](HWND d, LPARAM) { CreateAboutWindow(d, "ABOUT"); }},
+    {IDM_CONJUGATE, -1, [](HWND d, LPARAM) { ConjugateCommand(d); }},
+    {IDM_HELP_INDEX, -1, [](HWND d, LPARAM) { WinHelpA(d, kHelpFile, HELP_INDEX, 0); }},
+    {IDM_CONTEXT_HELP, -1, [](HWND d, LPARAM l) { ShowContextHelp(d, static_cast<short>(LOWORD(l))); }},
+};
+
+// Every command counts as handled, Escape (IDCANCEL) included, which does
+// nothing.
+INT_PTR OnCommand(HWND dialog, int id, int notification, LPARAM lParam) {
+  for (const Command& command : kCommands) {
+    if (command.id == id && (command.notification == -1 || command.notification == notification)) {
+      command.run(dialog, lParam);
+      break;
+    }
+  }
+  return TRUE;
+}
+
+// The picture buttons take their bitmaps' sizes in pixels, the rest of the
+// layout is in dialog units. With a system font narrower than the 8-pixel
+// one the layout was drawn for, the language switch would run past the
+// right edge: widen the dialog until every control fits with the layout's
+// own right margin. With the intended font the template's size stands.
+void WidenToHoldControls(HWND dialog) {
+  RECT margin = {0, 0, 4, 0};
+  MapDialogRect(dialog, &margin);
+  LONG right = 0;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT rect;
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    if (rect.right > right) right = rect.right;
+  }
+  RECT client;
+  GetClientRect(dialog, &client);
+  const LONG overhang = right + margin.right - client.right;
+  if (overhang <= 0) return;
+  RECT frame;
+  GetWindowRect(dialog, &frame);
+  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + overhang, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR OnInitDialog(HWND dialog) {
+  SetWindowTextA(dialog, kCaption);
+  WidenToHoldControls(dialog);
+  OpenLanguage(dialog, 1);
+  SetFocus(GetDlgItem(dialog, IDC_EDIT_BOX));
+  SubclassDialogControls(dialog);
+  InstallEnyeKey(dialog);
+  return FALSE;  // the focus has been set
+}
+
+INT_PTR OnDestroy(HWND dialog) {
+  CloseDictionary();
+  WinHelpA(dialog, kHelpFile, HELP_QUIT, 0);
+  UnsubclassDialogControls(dialog);
+  RemoveEnyeKey();
+  return FALSE;
+}
+
+// A row of either list: the headword of the word number in the item data,
+// without its codes, white on black when selected.
+INT_PTR DrawListRow(const DRAWITEMSTRUCT& item) {
+  // An empty list box asks for its focus rectangle with no row: there is no
+  // word number to draw then.
+  if (item.itemID == static_cast<UINT>(-1)) return TRUE;
+  char text[kHeadwordBlockSize];
+  ReadHeadwordText(static_cast<int32_t>(item.itemData), text);
+  if (char* brace = std::strchr(text, '{')) *brace = '\0';
+  OemToCharA(text, text);
+
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(selected ? BLACK_BRUSH : WHITE_BRUSH)));
+  SetTextColor(item.hDC, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  SetBkMode(item.hDC, TRANSPARENT);
+  TextOutA(item.hDC, item.rcItem.left + 2, item.rcItem.top, text, static_cast<int>(std::strlen(text)));
+  if (item.itemState & ODS_FOCUS) {
+    SetTextColor(item.hDC, RGB(0, 0, 0));
+    DrawFocusRect(item.hDC, &item.rcItem);
+  }
+  return TRUE;
+}
+
+// Rows are as high as a character of the system font.
+INT_PTR MeasureListRow(MEASUREITEMSTRUCT& item) {
+  item.itemHeight = HIWORD(GetDialogBaseUnits());
+  return TRUE;
+}
+
+POINT PointOf(LPARAM lParam) {
+  return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+}  // namespace
+
+bool RegisterMainDialogClass(HINSTANCE instance) {
+  WNDCLASSA windowClass{};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = WNDPROC;
+  windowClass.cbWndExtra = DLGWINDOWEXTRA;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconA(instance, "GLOSSA");
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = "GLOSSA";
+  return RegisterClassA(&windowClass) != 0;
+}
+
+LRESULT CALLBACK WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefDlgProcA(window, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return OnInitDialog(dialog);
+    case WM_COMMAND:
+      return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam), lParam);
+    case WM_CLOSE:
+      EndDialog(dialog, 0);
+      return TRUE;
+    case WM_DESTROY:
+      return OnDestroy(dialog);
+    case WM_DRAWITEM:
+      return DrawListRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_MEASUREITEM:
+      return MeasureListRow(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    case WM_KEYDOWN:
+      return TypedIntoWordList(dialog, static_cast<UINT>(wParam));
+    case WM_RBUTTONDOWN:
+      RightClickInDialog(dialog, PointOf(lParam));
+      return FALSE;
+    case WM_NCRBUTTONDOWN:
+      RightClickOnFrame(dialog, static_cast<int>(wParam));
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace glossa
