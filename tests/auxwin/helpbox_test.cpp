@@ -1,0 +1,264 @@
+// The context-help popup HELPBOX in front of a real host window, with the
+// pointer moved and mouse and keyboard input sent as the user makes it.
+#include "auxwin/helpbox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/auxwin/window_test_support.h"
+
+namespace {
+
+using auxtest::Module;
+using auxtest::Pump;
+using auxtest::ThreadWindows;
+
+constexpr COLORREF kHostColour = RGB(192, 192, 192);  // the host's light-grey face
+
+struct HostInput {
+  int leftPresses = 0;
+  int keys = 0;
+};
+HostInput hostInput;
+
+LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN) ++hostInput.leftPresses;
+  if (message == WM_KEYDOWN) ++hostInput.keys;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND Popup() {
+  std::vector<HWND> popups = ThreadWindows("HELPBOX");
+  return popups.empty() ? nullptr : popups.front();
+}
+
+void Mouse(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+}
+
+void Keyboard(WORD key) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_KEYBOARD;
+  input[0].ki.wVk = input[1].ki.wVk = key;
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, input, sizeof input[0]);
+}
+
+// Real input is delivered through the server; give it a moment to arrive.
+void Settle() {
+  for (int i = 0; i < 10; ++i) {
+    Sleep(10);
+    Pump();
+  }
+}
+
+class HelpBoxTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    WNDCLASSA hostClass{};
+    hostClass.lpfnWndProc = HostProc;
+    hostClass.hInstance = Module();
+    hostClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
+    hostClass.lpszClassName = "HelpBoxTestHost";
+    ASSERT_NE(RegisterClassA(&hostClass), 0);
+    // The whole screen, so every popup lies over the host's known colour.
+    host = CreateWindowExA(0, "HelpBoxTestHost", "help test", WS_POPUP | WS_VISIBLE, 0, 0,
+                           GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
+                           Module(), nullptr);
+    ASSERT_NE(host, nullptr);
+  }
+  static void TearDownTestSuite() { DestroyWindow(host); }
+
+  void SetUp() override {
+    SetForegroundWindow(host);
+    SetFocus(host);
+    UpdateWindow(host);
+    Pump();
+    hostInput = {};
+  }
+  void TearDown() override {
+    if (HWND popup = Popup()) DestroyWindow(popup);
+    ReleaseCapture();
+    Pump();
+  }
+
+  // Opens the popup with the pointer at (x, y); returns it.
+  HWND Open(int x, int y, const char* text) {
+    SetCursorPos(x, y);
+    Settle();
+    EXPECT_EQ(CreateHelpBox(host, text), 1);
+    HWND popup = Popup();
+    if (popup) UpdateWindow(popup);
+    Pump();
+    return popup;
+  }
+
+  static HWND host;
+};
+HWND HelpBoxTest::host = nullptr;
+
+TEST_F(HelpBoxTest, OpensAtThePointerShiftedOnlyBeyondTheMiddle) {
+  const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+  struct Case {
+    POINT cursor;
+    POINT origin;
+  } cases[] = {
+      {{200, 150}, {200, 150}},              // upper-left quarter
+      {{cx / 2, cy / 2}, {cx / 2, cy / 2}},  // the exact middle is not beyond it
+      {{cx / 2 + 1, cy / 2 + 1}, {cx / 2 + 1 - 300, cy / 2 + 1 - 100}},
+      {{cx - 100, 150}, {cx - 400, 150}},           // right half: to the left
+      {{200, cy - 50}, {200, cy - 150}},            // lower half: upwards
+      {{cx - 100, cy - 80}, {cx - 400, cy - 180}},  // lower right
+  };
+  for (const Case& c : cases) {
+    HWND popup = Open(c.cursor.x, c.cursor.y, "Where it opens.");
+    ASSERT_NE(popup, nullptr) << c.cursor.x << "," << c.cursor.y;
+    RECT rect;
+    GetWindowRect(popup, &rect);
+    EXPECT_EQ(rect.left, c.origin.x) << c.cursor.x << "," << c.cursor.y;
+    EXPECT_EQ(rect.top, c.origin.y) << c.cursor.x << "," << c.cursor.y;
+    EXPECT_EQ(rect.right - rect.left, 310);
+    EXPECT_EQ(rect.bottom - rect.top, 110);
+    DestroyWindow(popup);
+    Pump();
+  }
+  // In the lower-right quarter the shadow's corner lies 10 past the pointer.
+  HWND popup = Open(cx - 100, cy - 80, "Corner.");
+  RECT rect;
+  GetWindowRect(popup, &rect);
+  EXPECT_EQ(rect.right, cx - 100 + 10);
+  EXPECT_EQ(rect.bottom, cy - 80 + 10);
+}
+
+TEST_F(HelpBoxTest, ShowsTheSentenceWithoutTakingActivationAndHoldsTheCapture) {
+  const char* sentence = "Type a word here and press Enter to look it up.";
+  HWND popup = Open(300, 200, sentence);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(IsWindowVisible(popup));
+  EXPECT_EQ(GetWindow(popup, GW_OWNER), host);
+  EXPECT_EQ(GetWindowLongA(popup, GWL_STYLE) & (WS_POPUP | WS_CAPTION), LONG(WS_POPUP));
+  EXPECT_EQ(GetCapture(), popup);
+  EXPECT_EQ(GetActiveWindow(), host);
+  EXPECT_EQ(GetFocus(), host);
+
+  HWND text = GetDlgItem(popup, 100);
+  ASSERT_NE(text, nullptr);
+  char className[16] = {}, shown[256] = {};
+  GetClassNameA(text, className, sizeof className);
+  GetWindowTextA(text, shown, sizeof shown);
+  EXPECT_STREQ(className, "Static");
+  EXPECT_STREQ(shown, sentence);
+  LONG style = GetWindowLongA(text, GWL_STYLE);
+  EXPECT_NE(style & WS_BORDER, 0);
+  EXPECT_EQ(style & SS_TYPEMASK, SS_LEFT);
+  EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageA(text, WM_GETFONT, 0, 0)), GetStockObject(ANSI_VAR_FONT));
+  RECT textRect;
+  GetWindowRect(text, &textRect);
+  MapWindowPoints(nullptr, popup, reinterpret_cast<POINT*>(&textRect), 2);
+  EXPECT_EQ(textRect.left, 0);
+  EXPECT_EQ(textRect.top, 0);
+  EXPECT_EQ(textRect.right, 300);
+  EXPECT_EQ(textRect.bottom, 100);
+}
+
+TEST_F(HelpBoxTest, OnlyTheRightButtonsReleaseClosesIt) {
+  HWND popup = Open(400, 300, "Release the right button to close me.");
+  ASSERT_NE(popup, nullptr);
+  Mouse(MOUSEEVENTF_LEFTDOWN);
+  Mouse(MOUSEEVENTF_LEFTUP);
+  Keyboard('A');
+  Keyboard(VK_ESCAPE);
+  Mouse(MOUSEEVENTF_RIGHTDOWN);
+  Settle();
+  EXPECT_TRUE(IsWindow(popup));
+  EXPECT_EQ(hostInput.leftPresses, 0);  // the click went to the popup
+  EXPECT_EQ(hostInput.keys, 2);         // keys go on to the focus as usual
+  EXPECT_EQ(GetCapture(), popup);
+
+  Mouse(MOUSEEVENTF_RIGHTUP);
+  Settle();
+  EXPECT_FALSE(IsWindow(popup));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// Rows of the text box that hold text, counted as bands of dark rows.
+int TextBands(HWND text) {
+  HDC dc = GetDC(text);
+  int bands = 0;
+  bool inBand = false;
+  for (int y = 2; y < 98; ++y) {
+    bool dark = false;
+    for (int x = 2; x < 298 && !dark; ++x) {
+      COLORREF c = GetPixel(dc, x, y);
+      dark = GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
+    }
+    if (dark && !inBand) ++bands;
+    inBand = dark;
+  }
+  ReleaseDC(text, dc);
+  return bands;
+}
+
+TEST_F(HelpBoxTest, LineFeedsAndLongSentencesMakeSeveralLines) {
+  struct Case {
+    const char* text;
+    int lines;
+  } cases[] = {
+      {"One short sentence.", 1},
+      {"First line.\nSecond line.", 2},
+      {"This sentence is far too long to fit on one line of a box only three hundred pixels wide, so it "
+       "wraps.",
+       2},
+  };
+  for (const Case& c : cases) {
+    HWND popup = Open(200, 200, c.text);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextBands(GetDlgItem(popup, 100)), c.lines) << c.text;
+    DestroyWindow(popup);
+    Pump();
+  }
+}
+
+// The shadow is what lay beneath, inverted, along the right and bottom edges;
+// the two far corners are never painted. (Wine gives a new window's surface
+// a black start rather than the screen's contents, so what "lay beneath" is
+// read from an unpainted corner.)
+TEST_F(HelpBoxTest, ShadowInvertsWhatLayBeneathBesideTheTextBox) {
+  HWND popup = Open(200, 200, "Shadow.");
+  ASSERT_NE(popup, nullptr);
+  HDC screen = GetDC(nullptr);
+  auto pixel = [&](int x, int y) { return GetPixel(screen, 200 + x, 200 + y) & 0xFFFFFF; };
+  const COLORREF beneath = pixel(305, 5);
+  EXPECT_EQ(pixel(5, 105), beneath);  // bottom-left corner
+  const POINT strips[] = {{305, 50}, {150, 105}, {305, 105}, {301, 11}, {11, 101}};
+  for (POINT at : strips) EXPECT_EQ(pixel(at.x, at.y), ~beneath & 0xFFFFFF) << at.x << "," << at.y;
+  ReleaseDC(nullptr, screen);
+}
+
+TEST_F(HelpBoxTest, RefusedWhileAnyWindowHoldsTheCapture) {
+  auxtest::MessageBoxAnswerer boxes;
+  // Another window's capture (a drag in progress).
+  SetCapture(host);
+  EXPECT_EQ(CreateHelpBox(host, "Refused."), 0);
+  EXPECT_EQ(Popup(), nullptr);
+  ReleaseCapture();
+  // An open popup: a second request does not make a second one.
+  HWND first = Open(300, 300, "First.");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(CreateHelpBox(host, "Second."), 0);
+  EXPECT_EQ(ThreadWindows("HELPBOX").size(), 1u);
+
+  ASSERT_EQ(boxes.Seen().size(), 2u);
+  for (const auxtest::MessageBoxSeen& box : boxes.Seen()) {
+    EXPECT_EQ(box.text, "Can't create help box window.");
+    EXPECT_EQ(box.caption, "Error");  // the system's default
+    EXPECT_EQ(box.owner, host);
+  }
+}
+
+}  // namespace
