@@ -9,8 +9,8 @@ POS_LABELS = {
     "ij": "interjection", "num": "numeral", "preadv": "adverb", "predet": "determiner", "rel": "pronoun",
     "itg": "pronoun",
 }
-POS_ORDER = ["noun", "verb", "adjective", "adverb", "pronoun", "determiner", "preposition",
-             "conjunction", "numeral", "interjection"]
+POS_ORDER = ["noun", "verb", "modal verb", "article", "adjective", "adverb", "pronoun", "determiner",
+             "preposition", "contraction", "conjunction", "numeral", "interjection"]
 GENDERS = {"m": "m", "f": "f", "mf": "m/f", "GD": "m/f"}
 
 

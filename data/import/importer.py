@@ -12,6 +12,7 @@ import time
 import unicodedata
 
 import american
+import closed_class
 import engine
 import english
 import entries
@@ -35,6 +36,9 @@ DUMPS = {
 MODALS = {"may", "might", "must", "shall", "should", "would", "ought", "could"}
 ENGLISH_WORD = re.compile(r"^[A-Za-z][A-Za-z'\- ]*$")
 SPANISH_WORD = re.compile(r"^[a-záéíóúüñ][a-záéíóúüñ'\- ]*$")
+# The bilingual data's stand-in lemma for personal pronouns, no word of
+# either language; the closed-class table gives those pronouns.
+PLACEHOLDER = "prpers"
 
 
 def Dump(cache, name):
@@ -105,7 +109,7 @@ def BuildEnglish(ctx):
         label = entries.POS_LABELS.get(pos)
         if label is None or "acr" in enTags or not ENGLISH_WORD.match(enLemma):
             continue
-        if not SPANISH_WORD.match(esLemma.lower()):
+        if not SPANISH_WORD.match(esLemma.lower()) or PLACEHOLDER in (enLemma, esLemma):
             continue
         word = am.Text(enLemma)
         rec = heads.setdefault(word, {"parts": {}, "british": [], "pos": {}})
@@ -158,6 +162,11 @@ def BuildEnglish(ctx):
             simple = "".join(c for c in codes if c in ("{V}", "{1}", "{N}", "{A}", "{2}"))
             records.append({"text": brit + simple, "word": brit, "see": word, "why": "British"})
             stats.Add("British cross-references")
+    # The closed-class table adds its own words and senses; the modal verbs
+    # counted above are not counted again.
+    modals = {w for w, r in heads.items() if w in MODALS or "vbmod" in r["pos"]}
+    records = closed_class.Merge(records, ctx.closed["en"], stats, True, modals)
+    closed_class.CheckTargets(records, ctx.closed["en"])
     return records
 
 
@@ -171,7 +180,7 @@ def BuildSpanish(ctx):
         label = entries.POS_LABELS.get(pos)
         if label is None or not SPANISH_WORD.match(esLemma) or not engine.Encodable(esLemma):
             continue
-        if not ENGLISH_WORD.match(enLemma):
+        if not ENGLISH_WORD.match(enLemma) or PLACEHOLDER in (enLemma, esLemma):
             continue
         rec = heads.setdefault(esLemma, {"parts": {}, "pos": {}, "genders": [], "senseGender": {}})
         sense = entries.Escape(am.Text(enLemma))
@@ -300,6 +309,8 @@ def BuildSpanish(ctx):
     for form in sorted(crossRefs):
         records.append({"text": form, "word": form, "see": crossRefs[form], "why": None})
         stats.Add("form cross-references")
+    records = closed_class.Merge(records, ctx.closed["es"], stats, False)
+    closed_class.CheckTargets(records, ctx.closed["es"])
     return records, verbReport, phrases
 
 
@@ -370,6 +381,7 @@ def main():
     ctx.engine = engine.Engine(args.tool)
     ctx.enStats, ctx.esStats = Stats(), Stats()
     ctx.pronSource = {}
+    ctx.closed = closed_class.Load()
     print("import: reading sources", file=sys.stderr)
     ctx.enBil = sources.ReadBilingual(Dump(args.cache, "eng-spa.autobil"))
     ctx.esBil = sources.ReadBilingual(Dump(args.cache, "spa-eng.autobil"))

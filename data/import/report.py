@@ -37,6 +37,10 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
     out += _Counts(ctx.enStats) + [""]
     out += ["## Spanish-English headwords by part of speech", "", "| part of speech | headwords |", "|---|---|"]
     out += _Counts(ctx.esStats) + [""]
+    out += ["Closed-class words (articles, pronouns, possessives, demonstratives, quantifiers, contractions, "
+            "conjunctions, English modal verbs) come from the project's own table `data/import/closed_class.tsv`, "
+            "merged into the headwords of the same lemma; its inflecting words carry their codes there "
+            "(todo{92}), and a form no code makes is a cross-reference (esos: see ese).", ""]
     out += ["Multiword Spanish verbs (%d) are verb phrases: the conjugation classes inflect one-word verbs "
             "only, so they carry no class and are found by their full text." % len(phrases), ""]
 

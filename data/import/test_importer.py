@@ -7,6 +7,7 @@ import unittest
 
 import american
 import att
+import closed_class
 import entries
 import pron
 import sources
@@ -141,6 +142,63 @@ class EntriesTest(unittest.TestCase):
 
     def test_escape_backslash_and_tab(self):
         self.assertEqual(entries.Escape("a\\b\tc"), "a\\\\b c")
+
+
+class ClosedClassTest(unittest.TestCase):
+    def Table(self, text):
+        f = tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False, encoding="utf-8")
+        f.write(text)
+        f.close()
+        self.addCleanup(os.unlink, f.name)
+        return closed_class.Load(f.name)
+
+    def test_the_shipped_table_loads(self):
+        table = closed_class.Load()
+        self.assertEqual(table["es"]["todo"]["text"], "todo{92}")
+        self.assertIn("modal verb", table["en"]["would"]["parts"])
+
+    def test_malformed_rows_name_their_line(self):
+        for text in ("en\the\tarticle\n", "xx\tthe\tarticle\tel\n", "en\tthe\tarticel\tel\n",
+                     "es\ttodo{92}\tpronoun\tall\nes\ttodo{90}\tdeterminer\tall\n",
+                     "en\tthe\tarticle\tel\nen\tthe\tarticle\tla\n"):
+            with self.assertRaisesRegex(closed_class.TableError, r":[12]: "):
+                self.Table(text)
+
+    def test_merge_keeps_nouns_and_replaces_the_rest(self):
+        table = self.Table("es\teste{92}\tdeterminer\tthis\nes\testos\tsee masculine plural\teste\n"
+                           "es\tpocos\tform of\tpoco\nes\tyo\tpronoun\tI\n")["es"]
+        stats = _Stats()
+        records = [{"text": "este", "word": "este", "parts": [("noun, m", ["east"]), ("determiner", ["these"])],
+                    "notes": []},
+                   {"text": "pocos", "word": "pocos", "parts": [("pronoun", ["few"])], "notes": []},
+                   {"text": "estos", "word": "estos", "see": "otro", "why": None}]
+        out = {r["word"]: r for r in closed_class.Merge(records, table, stats, False)}
+        self.assertEqual(out["este"]["text"], "este{92}")
+        self.assertEqual(out["este"]["parts"], [("noun, m", ["east"]), ("determiner", ["this"])])
+        self.assertEqual((out["estos"]["see"], out["estos"]["why"]), ("este", "masculine plural"))
+        self.assertNotIn("pocos", out)
+        self.assertEqual(out["yo"]["parts"], [("pronoun", ["I"])])
+        self.assertEqual(stats.values["pronoun"], 0)  # pocos left, yo came
+
+    def test_a_modal_replaces_the_verb_and_its_codes(self):
+        table = self.Table("en\tmust\tmodal verb\tdeber\nen\ther\tpronoun\tla\n")["en"]
+        records = [{"text": "must{N}{V}", "word": "must", "parts": [("noun", ["mosto"]), ("verb", ["tener"])],
+                    "notes": []},
+                   {"text": "her{her,hers,hered,hering,hered}", "word": "her", "parts": [("verb", ["x"])],
+                    "notes": []}]
+        out = {r["word"]: r for r in closed_class.Merge(records, table, _Stats(), True)}
+        self.assertEqual(out["must"]["text"], "must{N}")
+        self.assertEqual([p[0] for p in out["must"]["parts"]], ["noun", "modal verb"])
+        self.assertEqual(out["her"]["text"], "her{her,hers,hered,hering,hered}")  # its verb sense stays
+        self.assertEqual(closed_class.StripVerbCodes("he{V}{1}{go,goes,went,going,gone}{N}"), "he{N}")
+
+
+class _Stats:
+    def __init__(self):
+        self.values = {}
+
+    def Add(self, key, n=1):
+        self.values[key] = self.values.get(key, 0) + n
 
 
 if __name__ == "__main__":

@@ -88,6 +88,14 @@ TEST_P(ShippedDictionary, CommonWordsLandOnTheirHeadwords) {
       {kLanguageSpanish, "luces", "luz"},       {kLanguageSpanish, "países", "país"},
       {kLanguageSpanish, "exámenes", "examen"}, {kLanguageSpanish, "pruebo", "probar"},
       {kLanguageSpanish, "hicimos", "hacer"},   {kLanguageSpanish, "dijeron", "decir"},
+      {kLanguageEnglish, "he", "he"},           {kLanguageEnglish, "them", "them"},
+      {kLanguageEnglish, "would", "would"},     {kLanguageEnglish, "those", "those"},
+      {kLanguageSpanish, "los", "los"},         {kLanguageSpanish, "un", "un"},
+      {kLanguageSpanish, "del", "del"},         {kLanguageSpanish, "sus", "su"},
+      {kLanguageSpanish, "todas", "todo"},      {kLanguageSpanish, "otra", "otro"},
+      {kLanguageSpanish, "esa", "ese"},         {kLanguageSpanish, "esos", "esos"},
+      {kLanguageSpanish, "ustedes", "usted"},   {kLanguageSpanish, "algunas", "alguno"},
+      {kLanguageSpanish, "ella", "ella"},       {kLanguageSpanish, "e", "e"},
   };
   for (const auto& c : cases) {
     if (c.language != GetParam().language) continue;
