@@ -13,9 +13,12 @@ constexpr int kPopupWidth = kTextWidth + kShadow;
 constexpr int kPopupHeight = kTextHeight + kShadow;
 
 // The class is registered on the first request; a failed registration is
-// tried again on the next one.
+// tried again on the next one. At most one popup exists (it holds the
+// capture), so one copy of the screen beneath it serves.
 struct HelpBoxState {
   bool registered = false;
+  HWND popup = nullptr;       // the open popup
+  HBITMAP beneath = nullptr;  // the screen under it, as it was
 };
 HelpBoxState helpBox;
 
@@ -46,6 +49,31 @@ POINT PopupOrigin() {
   return cursor;
 }
 
+// Keeps what lies under the popup before it is shown. The class has no
+// background: the popup is meant to show the screen beneath, and a system
+// that gives a new window a blank surface instead (Wine, a composited
+// desktop) would show black corners and a white shadow without this copy.
+void SaveScreenBeneath(HWND window, const CREATESTRUCTA* create) {
+  helpBox.popup = window;
+  HDC screen = GetDC(nullptr);
+  HDC copy = CreateCompatibleDC(screen);
+  helpBox.beneath = CreateCompatibleBitmap(screen, create->cx, create->cy);
+  HGDIOBJ previous = SelectObject(copy, helpBox.beneath);
+  BitBlt(copy, 0, 0, create->cx, create->cy, screen, create->x, create->y, SRCCOPY);
+  SelectObject(copy, previous);
+  DeleteDC(copy);
+  ReleaseDC(nullptr, screen);
+}
+
+// Only the popup that took the copy frees it: a refused second popup is
+// destroyed while the first is still up.
+void FreeScreenBeneath(HWND window) {
+  if (helpBox.popup != window) return;
+  helpBox.popup = nullptr;
+  if (helpBox.beneath) DeleteObject(helpBox.beneath);
+  helpBox.beneath = nullptr;
+}
+
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   // A capture held elsewhere (another popup, a drag) refuses the popup.
   if (GetCapture() != nullptr) {
@@ -63,9 +91,20 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
     return -1;
   }
   SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_VAR_FONT)), FALSE);
+  SaveScreenBeneath(window, create);
   // The main window keeps the activation and the keyboard focus.
   ShowWindow(window, SW_SHOWNOACTIVATE);
   return 0;
+}
+
+LRESULT OnEraseBackground(HWND window, HDC dc) {
+  if (helpBox.popup != window || !helpBox.beneath) return 0;
+  HDC copy = CreateCompatibleDC(dc);
+  HGDIOBJ previous = SelectObject(copy, helpBox.beneath);
+  BitBlt(dc, 0, 0, kPopupWidth, kPopupHeight, copy, 0, 0, SRCCOPY);
+  SelectObject(copy, previous);
+  DeleteDC(copy);
+  return 1;
 }
 
 // The shadow: the screen beneath, inverted, along the right and bottom edges
@@ -98,6 +137,8 @@ extern "C" LRESULT CALLBACK HELPBOXWNDPROC(HWND window, UINT message, WPARAM wPa
   switch (message) {
     case WM_CREATE:
       return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    case WM_ERASEBKGND:
+      return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
     case WM_PAINT:
       OnPaint(window);
       return 0;
@@ -108,7 +149,9 @@ extern "C" LRESULT CALLBACK HELPBOXWNDPROC(HWND window, UINT message, WPARAM wPa
       DestroyWindow(window);
       return 0;
     case WM_DESTROY:
+      // A refused popup must not end the capture of the one that is up.
       if (GetCapture() == window) ReleaseCapture();
+      FreeScreenBeneath(window);
       return DefWindowProcA(window, message, wParam, lParam);
     default:
       return DefWindowProcA(window, message, wParam, lParam);

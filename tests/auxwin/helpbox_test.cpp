@@ -224,20 +224,28 @@ TEST_F(HelpBoxTest, LineFeedsAndLongSentencesMakeSeveralLines) {
   }
 }
 
-// The shadow is what lay beneath, inverted, along the right and bottom edges;
-// the two far corners are never painted. (Wine gives a new window's surface
-// a black start rather than the screen's contents, so what "lay beneath" is
-// read from an unpainted corner.)
-TEST_F(HelpBoxTest, ShadowInvertsWhatLayBeneathBesideTheTextBox) {
+// The shadow is the screen beneath, inverted, along the right and bottom
+// edges; the two far corners show the screen beneath unchanged.
+TEST_F(HelpBoxTest, ShadowInvertsTheScreenBeneathBesideTheTextBox) {
   HWND popup = Open(200, 200, "Shadow.");
   ASSERT_NE(popup, nullptr);
-  HDC screen = GetDC(nullptr);
-  auto pixel = [&](int x, int y) { return GetPixel(screen, 200 + x, 200 + y) & 0xFFFFFF; };
-  const COLORREF beneath = pixel(305, 5);
-  EXPECT_EQ(pixel(5, 105), beneath);  // bottom-left corner
-  const POINT strips[] = {{305, 50}, {150, 105}, {305, 105}, {301, 11}, {11, 101}};
-  for (POINT at : strips) EXPECT_EQ(pixel(at.x, at.y), ~beneath & 0xFFFFFF) << at.x << "," << at.y;
-  ReleaseDC(nullptr, screen);
+  const COLORREF inverted = RGB(255 - 192, 255 - 192, 255 - 192);
+  struct Case {
+    POINT at;  // in the popup
+    COLORREF colour;
+  } cases[] = {
+      {{305, 50}, inverted},   {{150, 105}, inverted}, {{305, 105}, inverted},
+      {{301, 11}, inverted},   {{11, 101}, inverted},  {{305, 5}, kHostColour},  // top-right corner
+      {{5, 105}, kHostColour},                                                   // bottom-left corner
+  };
+  for (int paint = 0; paint < 2; ++paint) {  // a repaint shows the same, not the inversion undone
+    HDC screen = GetDC(nullptr);
+    for (const Case& c : cases)
+      EXPECT_EQ(GetPixel(screen, 200 + c.at.x, 200 + c.at.y) & 0xFFFFFF, c.colour)
+          << c.at.x << "," << c.at.y << " paint " << paint;
+    ReleaseDC(nullptr, screen);
+    RedrawWindow(popup, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  }
 }
 
 TEST_F(HelpBoxTest, RefusedWhileAnyWindowHoldsTheCapture) {
@@ -252,6 +260,11 @@ TEST_F(HelpBoxTest, RefusedWhileAnyWindowHoldsTheCapture) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(CreateHelpBox(host, "Second."), 0);
   EXPECT_EQ(ThreadWindows("HELPBOX").size(), 1u);
+  // The refused one did not take the first one's copy of the screen with it.
+  RedrawWindow(first, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(GetPixel(screen, 300 + 305, 300 + 5) & 0xFFFFFF, kHostColour);
+  ReleaseDC(nullptr, screen);
 
   ASSERT_EQ(boxes.Seen().size(), 2u);
   for (const auxtest::MessageBoxSeen& box : boxes.Seen()) {
