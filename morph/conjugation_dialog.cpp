@@ -76,14 +76,19 @@ void SetCaption(HWND dialog, const VerbLanguage& language) {
   SetWindowTextA(dialog, caption);
 }
 
-// One tab stop in the conjugation list, two fifths across, in dialog units.
+// One tab stop in the conjugation list, two fifths across. The list takes
+// tab stops in dialog units of its font, the dialog's, so the pixels are
+// converted with the dialog's own unit size, kept at full precision: taking
+// a quarter of the base unit first would put the stop at 70% of the width
+// for a font 7 pixels wide.
 void SetFormTabStop(HWND dialog) {
   HWND list = GetDlgItem(dialog, CONJ_FORM_LIST);
   RECT client;
   GetClientRect(list, &client);
-  int quarterBase = LOWORD(GetDialogBaseUnits()) / 4;
-  if (quarterBase <= 0) quarterBase = 1;
-  int tabStop = client.right * 2 / 5 / quarterBase;
+  RECT units{0, 0, 400, 0};
+  MapDialogRect(dialog, &units);
+  if (units.right <= 0) return;
+  int tabStop = MulDiv(client.right * 2 / 5, 400, units.right);
   SendMessageA(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
 }
 

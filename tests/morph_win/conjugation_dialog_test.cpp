@@ -321,6 +321,41 @@ TEST_F(ConjugationDialogTest, UnusualInputShowsNoLinesAndStaysInItsBuffers) {
   });
 }
 
+// Left edge of the form in the first line: the first ink after a gap wider
+// than any between letters of a person's name.
+int FormColumn(HWND list) {
+  HDC dc = GetDC(list);
+  int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+  RECT client;
+  GetClientRect(list, &client);
+  int lastInk = -1000, column = -1;
+  for (int x = 0; x < client.right && column < 0; ++x) {
+    bool ink = false;
+    for (int y = 0; y < height && !ink; ++y) {
+      COLORREF c = GetPixel(dc, x, y);
+      ink = GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
+    }
+    if (!ink) continue;
+    if (lastInk >= 0 && x - lastInk > 20) column = x;
+    lastInk = x;
+  }
+  ReleaseDC(list, dc);
+  return column;
+}
+
+TEST_F(ConjugationDialogTest, FormsStandTwoFifthsAcrossTheList) {
+  RunDialog("walk{V}", 0, [](HWND dialog) {
+    HWND forms = GetDlgItem(dialog, CONJ_FORM_LIST);
+    UpdateWindow(forms);
+    RECT client;
+    GetClientRect(forms, &client);
+    int expected = client.right * 2 / 5;
+    int got = FormColumn(forms);
+    EXPECT_GE(got, expected - 1);
+    EXPECT_LE(got, expected + 6);  // the text's own margin and the glyph's side bearing
+  });
+}
+
 TEST_F(ConjugationDialogTest, TemplateLaysOutTheListsAndButtons) {
   RunDialog("walk{V}", 0, [](HWND dialog) {
     struct Case {
