@@ -155,6 +155,15 @@ INT_PTR MeasureListRow(MEASUREITEMSTRUCT& item) {
   return TRUE;
 }
 
+// The dialog manager asks the dialog itself only about the keys that the
+// word list and the entry view pass on to it. Their characters belong to the
+// letter-by-letter search; matched as mnemonics, the letters l and s would
+// look up or switch the language.
+INT_PTR TakeCharacters(HWND dialog) {
+  SetWindowLongPtrA(dialog, DWLP_MSGRESULT, DLGC_WANTCHARS);
+  return TRUE;
+}
+
 POINT PointOf(LPARAM lParam) {
   return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
@@ -194,6 +203,8 @@ INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       return MeasureListRow(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case WM_KEYDOWN:
       return TypedIntoWordList(dialog, static_cast<UINT>(wParam));
+    case WM_GETDLGCODE:
+      return TakeCharacters(dialog);
     case WM_RBUTTONDOWN:
       RightClickInDialog(dialog, PointOf(lParam));
       return FALSE;

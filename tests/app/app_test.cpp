@@ -1,0 +1,533 @@
+// GLOSSA.EXE itself, started as its own process in a scratch folder with
+// small dictionaries, and driven from outside by window messages the way a
+// user's keys and clicks or a UI automation tool reach it.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/app_ids.h"
+#include "dict/collation.h"
+#include "dict/dictionary.h"
+#include "wordlist/dblist_msgs.h"
+
+namespace {
+
+using glossa::kLanguageEnglish;
+using glossa::kLanguageSpanish;
+
+// Unix paths from the build, as Wine's drive Z: sees them.
+std::string DosPath(const char* unixPath) {
+  std::string path = std::string("Z:") + unixPath;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path;
+}
+
+const std::string kExe = DosPath(GLOSSA_EXE);
+const std::string kFixtures = DosPath(GLOSSA_FIXTURE_DIR);
+const std::string kDictFont = DosPath(GLOSSA_DICTFONT);
+
+// Polls until done() holds or the time is up.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+
+// A folder holding the font and the chosen dictionaries.
+std::string MakeFolder(const std::string& name, bool english, bool spanish) {
+  char cwd[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, cwd);
+  std::string folder = std::string(cwd) + "\\" + name;
+  CreateDirectoryA(folder.c_str(), nullptr);
+  for (const char* file : {"ENGLSPAN.DIC", "SPANENGL.DIC"}) DeleteFileA((folder + "\\" + file).c_str());
+  CopyFileA(kDictFont.c_str(), (folder + "\\DICTFONT.FON").c_str(), FALSE);
+  if (english) CopyFileA((kFixtures + "\\ENGLSPAN.DIC").c_str(), (folder + "\\ENGLSPAN.DIC").c_str(), FALSE);
+  if (spanish) CopyFileA((kFixtures + "\\SPANENGL.DIC").c_str(), (folder + "\\SPANENGL.DIC").c_str(), FALSE);
+  return folder;
+}
+
+// Word number of a headword (its text before the codes) in a fixture.
+int32_t WordNumber(const char* word, int language) {
+  std::string file = kFixtures + (language == kLanguageEnglish ? "\\ENGLSPAN.DIC" : "\\SPANENGL.DIC");
+  glossa::SetDictionaryLanguage(language);
+  glossa::CloseDictionary();
+  EXPECT_TRUE(glossa::OpenDictionary(file.c_str())) << file;
+  char key[128];
+  std::strcpy(key, word);
+  CharToOemA(key, key);
+  glossa::CollateForLanguage(key, language);
+  int32_t n = glossa::FindHeadword(key);
+  glossa::CloseDictionary();
+  return n;
+}
+
+struct Process {
+  PROCESS_INFORMATION info{};
+  HWND dialog = nullptr;
+
+  // Starts the program in folder; false when it could not be started.
+  bool Start(const std::string& folder) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string command = "\"" + kExe + "\"";
+    if (!CreateProcessA(kExe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &info)) {
+      return false;
+    }
+    return true;
+  }
+
+  // The main dialog of this process, once it is there.
+  bool FindDialog() {
+    WaitFor([&] { return (dialog = DialogOf(info.dwProcessId)) != nullptr && IsWindowVisible(dialog); },
+            15000);
+    return dialog != nullptr;
+  }
+
+  static HWND DialogOf(DWORD process) {
+    struct Search {
+      DWORD process;
+      HWND found;
+    } search{process, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM lParam) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(lParam);
+          char name[16] = {};
+          GetClassNameA(window, name, sizeof name);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(window, &owner);
+          if (owner == s->process && std::strcmp(name, "GLOSSA") == 0) {
+            s->found = window;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+
+  // Exit code after the process has ended, or -2 while it runs on.
+  long ExitCode(int milliseconds) {
+    if (WaitForSingleObject(info.hProcess, milliseconds) != WAIT_OBJECT_0) return -2;
+    DWORD code = 0;
+    GetExitCodeProcess(info.hProcess, &code);
+    return static_cast<long>(code);
+  }
+
+  void Kill() {
+    if (info.hProcess) {
+      if (WaitForSingleObject(info.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 99);
+      WaitForSingleObject(info.hProcess, 10000);
+      CloseHandle(info.hProcess);
+      CloseHandle(info.hThread);
+    }
+    info = {};
+    dialog = nullptr;
+  }
+
+  HWND Item(int id) const { return GetDlgItem(dialog, id); }
+  HWND EditChild() const { return GetDlgItem(Item(IDC_EDIT_BOX), IDC_EDIT_CHILD); }
+
+  void Command(int id) const { PostMessageA(dialog, WM_COMMAND, id, 0); }
+
+  HWND Focus() const {
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    GetGUIThreadInfo(info.dwThreadId, &gui);
+    return gui.hwndFocus;
+  }
+
+  // Gives the focus to a control as the dialog manager does for Tab.
+  void FocusOn(HWND control) const {
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+    WaitFor([&] { return Focus() == control || IsChild(control, Focus()); });
+  }
+
+  int32_t CurrentWord() const {
+    return static_cast<int32_t>(SendMessageA(Item(IDC_WORD_LIST), DBL_GETCURSEL, 0, 0));
+  }
+
+  std::string Text(HWND window) const {
+    char text[256] = {};
+    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+  }
+  std::string EditText() const { return Text(Item(IDC_EDIT_BOX)); }
+  DWORD EditSelection() const {
+    return static_cast<DWORD>(SendMessageA(Item(IDC_EDIT_BOX), CB_GETEDITSEL, 0, 0));
+  }
+
+  std::vector<int32_t> Matches() const {
+    std::vector<int32_t> rows;
+    HWND list = Item(IDC_MATCHES);
+    auto count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      rows.push_back(static_cast<int32_t>(SendMessageA(list, LB_GETITEMDATA, i, 0)));
+    }
+    return rows;
+  }
+  int MatchesSelection() const {
+    return static_cast<int>(SendMessageA(Item(IDC_MATCHES), LB_GETCURSEL, 0, 0));
+  }
+
+  std::vector<std::string> History() const {
+    std::vector<std::string> words;
+    HWND box = Item(IDC_EDIT_BOX);
+    auto count = static_cast<int>(SendMessageA(box, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      // Wide: Wine passes only one character of an ANSI item text to
+      // another process.
+      wchar_t wide[256] = {};
+      SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide));
+      char word[256] = {};
+      WideCharToMultiByte(1252, 0, wide, -1, word, sizeof word, nullptr, nullptr);
+      words.push_back(word);
+    }
+    return words;
+  }
+
+  int Language() const {
+    if (IsWindowVisible(Item(IDC_SPANISH)) && !IsWindowVisible(Item(IDC_ENGLISH))) return kLanguageSpanish;
+    if (IsWindowVisible(Item(IDC_ENGLISH)) && !IsWindowVisible(Item(IDC_SPANISH))) return kLanguageEnglish;
+    return -1;
+  }
+
+  // Switches with the shown language button when the other one is wanted.
+  void UseLanguage(int language) const {
+    if (Language() == language) return;
+    Command(language == kLanguageEnglish ? IDC_SPANISH : IDC_ENGLISH);
+    EXPECT_TRUE(WaitFor([&] { return Language() == language && CurrentWord() == 0; }));
+    Settle();
+  }
+
+  // Types a word into the edit box and presses the Lookup button.
+  void LookUp(const char* word) const {
+    SetWindowTextA(Item(IDC_EDIT_BOX), word);
+    Command(IDC_LOOKUP);
+    WaitFor([&] { return EditSelection() == static_cast<DWORD>(MAKELONG(0, std::strlen(word))); });
+    Settle();
+  }
+
+  // A key as the keyboard delivers it to the window with the focus.
+  void Key(HWND window, UINT key) const {
+    PostMessageA(window, WM_KEYDOWN, key, 1);
+    PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+  }
+
+  // Whether the Conjugate item on the menu bar is drawn in black text, read
+  // off the screen: another process cannot ask about a menu under Wine. The
+  // strip from 60 to 200 pixels holds only that item (Exit and Edit lie left
+  // of it, Help at the right end).
+  bool ConjugateDrawnEnabled() const {
+    POINT client{0, 0};
+    ClientToScreen(dialog, &client);
+    const int height = GetSystemMetrics(SM_CYMENU);
+    constexpr int kLeft = 60, kWidth = 140;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP strip = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, strip);
+    BitBlt(memory, 0, 0, kWidth, height, screen, client.x + kLeft, client.y - height, SRCCOPY);
+    GdiFlush();
+    bool black = false;
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    for (int i = 0; i < kWidth * height; ++i) black = black || (pixels[i] & 0xFFFFFF) == 0;
+    SelectObject(memory, old);
+    DeleteObject(strip);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return black;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// One running program with both dictionaries, shared by the cases below.
+
+class RunningProgram : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = MakeFolder("both", true, true);
+    ASSERT_TRUE(app.Start(folder));
+    ASSERT_TRUE(app.FindDialog());
+    ASSERT_TRUE(WaitFor([] { return app.Focus() != nullptr; }));
+  }
+  static void TearDownTestSuite() { app.Kill(); }
+
+  static inline Process app;
+  static inline std::string folder;
+};
+
+TEST_F(RunningProgram, StartsInSpanishWithTheFirstHeadwordAndTheEditBoxFocused) {
+  char caption[64] = {};
+  GetWindowTextA(app.dialog, caption, sizeof caption);
+  EXPECT_STREQ(caption, "Orb Bilingual Dictionary");
+  EXPECT_EQ(app.Language(), kLanguageSpanish);
+  EXPECT_FALSE(IsWindowEnabled(app.Item(IDC_ENGLISH)));
+  EXPECT_TRUE(IsWindowEnabled(app.Item(IDC_SPANISH)));
+  EXPECT_FALSE(IsWindowVisible(app.Item(IDC_ENYE)));
+  EXPECT_EQ(app.CurrentWord(), 0);
+  EXPECT_EQ(app.Focus(), app.EditChild());
+  EXPECT_FALSE(IsWindowEnabled(app.Item(IDC_MATCHES)));
+  // The first Spanish headword, casa, is a noun.
+  EXPECT_TRUE(WaitFor([] { return !app.ConjugateDrawnEnabled(); }));
+}
+
+TEST_F(RunningProgram, LookupListsEveryHeadwordOfAnInflectedForm) {
+  struct Case {
+    int language;
+    const char* typed;
+    std::vector<const char*> headwords;
+  };
+  const Case cases[] = {
+      {kLanguageEnglish, "went", {"go"}},
+      {kLanguageEnglish, "cities", {"city"}},
+      {kLanguageEnglish, "walks", {"walk{V}", "walk{N}"}},  // a verb form and a plural
+      {kLanguageSpanish, "tuvieron", {"tener"}},
+      {kLanguageSpanish,
+       "ni\xF1"
+       "as",
+       {"ni\xF1o"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app.UseLanguage(c.language);
+    app.LookUp(c.typed);
+    std::vector<int32_t> expected;
+    for (const char* headword : c.headwords) {
+      std::string word(headword, std::strcspn(headword, "{"));
+      int32_t n = WordNumber(word.c_str(), c.language);
+      if (std::strstr(headword, "{N}")) ++n;  // the second of two equal headwords
+      expected.push_back(n);
+    }
+    EXPECT_EQ(app.Matches(), expected);
+    EXPECT_TRUE(IsWindowEnabled(app.Item(IDC_MATCHES)));
+    EXPECT_EQ(app.MatchesSelection(), 0);
+    EXPECT_EQ(app.CurrentWord(), expected[0]);
+    EXPECT_EQ(app.EditText(), c.typed);
+    EXPECT_EQ(app.History().back(), c.typed);
+  }
+}
+
+TEST_F(RunningProgram, WordOfNoHeadwordShowsTheFirstWithTheMatchesListDisabled) {
+  app.UseLanguage(kLanguageEnglish);
+  app.LookUp("went");  // something in the Matches list first
+  ASSERT_FALSE(app.Matches().empty());
+  for (const char* typed : {"xyzzy", "1999", ""}) {
+    SCOPED_TRACE(typed);
+    const size_t history = app.History().size();
+    app.LookUp("cities");
+    ASSERT_NE(app.CurrentWord(), 0);
+    app.LookUp(typed);
+    EXPECT_TRUE(WaitFor([] { return app.CurrentWord() == 0; }));
+    EXPECT_TRUE(app.Matches().empty());
+    EXPECT_FALSE(IsWindowEnabled(app.Item(IDC_MATCHES)));
+    // An empty word joins no history; the others do.
+    EXPECT_EQ(app.History().size(), history + (typed[0] ? 2 : 1));
+  }
+}
+
+TEST_F(RunningProgram, LanguageSwitchClearsTheEditBoxAndMatchesAndShowsTheOtherButton) {
+  app.UseLanguage(kLanguageSpanish);
+  app.LookUp("tuvieron");
+  const size_t history = app.History().size();
+  ASSERT_FALSE(app.Matches().empty());
+  for (int language : {kLanguageEnglish, kLanguageSpanish}) {
+    SCOPED_TRACE(language);
+    app.Command(language == kLanguageEnglish ? IDC_SPANISH : IDC_ENGLISH);
+    EXPECT_TRUE(WaitFor([&] { return app.Language() == language; }));
+    EXPECT_TRUE(WaitFor([] { return app.CurrentWord() == 0; }));
+    EXPECT_EQ(app.EditText(), "");
+    EXPECT_TRUE(app.Matches().empty());
+    EXPECT_FALSE(IsWindowEnabled(app.Item(IDC_MATCHES)));
+    EXPECT_EQ(app.History().size(), history);  // the history survives
+    EXPECT_TRUE(IsWindowEnabled(app.Item(language == kLanguageEnglish ? IDC_ENGLISH : IDC_SPANISH)));
+  }
+}
+
+TEST_F(RunningProgram, SwitchingOnTheFocusedButtonKeepsTheFocusOnTheShownButton) {
+  app.UseLanguage(kLanguageSpanish);
+  app.FocusOn(app.Item(IDC_SPANISH));
+  // Enter on the button posts the switch command 207.
+  app.Key(app.Item(IDC_SPANISH), VK_RETURN);
+  EXPECT_TRUE(WaitFor([] { return app.Language() == kLanguageEnglish; }));
+  EXPECT_TRUE(WaitFor([] { return app.Focus() == app.Item(IDC_ENGLISH); }));
+  app.Command(IDM_SWITCH_LANGUAGE);
+  EXPECT_TRUE(WaitFor([] { return app.Language() == kLanguageSpanish; }));
+  EXPECT_TRUE(WaitFor([] { return app.Focus() == app.Item(IDC_SPANISH); }));
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+}
+
+TEST_F(RunningProgram, ConjugateIsEnabledExactlyForVerbs) {
+  struct Case {
+    int language;
+    const char* headword;
+    int offset;  // among equal headwords
+    bool verb;
+  };
+  const Case cases[] = {
+      {kLanguageEnglish, "walk", 0, true},   {kLanguageEnglish, "walk", 1, false},
+      {kLanguageEnglish, "go", 0, true},     {kLanguageEnglish, "city", 0, false},
+      {kLanguageSpanish, "hablar", 0, true}, {kLanguageSpanish, "casa", 0, false},
+      {kLanguageSpanish, "tener", 0, true},  {kLanguageSpanish, "ni\xF1o", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.headword);
+    app.UseLanguage(c.language);
+    const int32_t n = WordNumber(c.headword, c.language) + c.offset;
+    SendMessageA(app.Item(IDC_WORD_LIST), DBL_SETCURSEL, 0, n);
+    EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == n && app.ConjugateDrawnEnabled() == c.verb; }));
+  }
+}
+
+TEST_F(RunningProgram, EnterLooksUpFromTheEditBoxAndDoesNothingInTheLists) {
+  app.UseLanguage(kLanguageEnglish);
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+  SetWindowTextA(app.Item(IDC_EDIT_BOX), "went");
+  app.Key(app.EditChild(), VK_RETURN);
+  const int32_t go = WordNumber("go", kLanguageEnglish);
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == go && app.Matches().size() == 1; }));
+
+  app.FocusOn(app.Item(IDC_WORD_LIST));
+  SetWindowTextA(app.Item(IDC_EDIT_BOX), "cities");
+  app.Key(app.Item(IDC_WORD_LIST), VK_RETURN);
+  Settle();
+  EXPECT_EQ(app.CurrentWord(), go);
+  EXPECT_EQ(app.EditText(), "cities");
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+}
+
+TEST_F(RunningProgram, LettersTypedIntoTheWordListSearchLetterByLetter) {
+  app.UseLanguage(kLanguageEnglish);
+  app.FocusOn(app.Item(IDC_WORD_LIST));
+  SetWindowTextA(app.Item(IDC_EDIT_BOX), "");
+  const HWND list = app.Item(IDC_WORD_LIST);
+  const size_t history = app.History().size();
+  struct Step {
+    UINT key;
+    const char* shown;  // edit box text afterwards
+    int selected;       // characters selected from its start
+    const char* current;
+  };
+  const Step steps[] = {
+      {'C', "cat", 1, "cat"},
+      {'A', "cat", 2, "cat"},
+      {'T', "cat", 3, "cat"},
+      {'A', "catalog", 4, "catalog"},
+      {'X', "catalog", 4, "catalog"},  // no headword goes on with x: cut back
+      {VK_BACK, "cat", 3, "cat"},
+      // Letters that are also mnemonics of the dialog (Alt+S, Alt+L) only
+      // search here.
+      {'S', "cat", 3, "cat"},
+      {'L', "cat", 3, "cat"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.shown);
+    app.Key(list, step.key);
+    const int32_t n = WordNumber(step.current, kLanguageEnglish);
+    EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == n && app.EditText() == step.shown; }))
+        << app.EditText();
+    EXPECT_EQ(app.EditSelection(), static_cast<DWORD>(MAKELONG(0, step.selected)));
+  }
+  Settle();
+  EXPECT_EQ(app.Focus(), list);
+  EXPECT_EQ(app.Language(), kLanguageEnglish);
+  EXPECT_EQ(app.History().size(), history);  // no lookup either
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+}
+
+TEST_F(RunningProgram, AltNTypesTheEnyeIntoTheEditBox) {
+  app.UseLanguage(kLanguageSpanish);
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+  SetWindowTextA(app.Item(IDC_EDIT_BOX), "nixo");
+  SendMessageA(app.Item(IDC_EDIT_BOX), CB_SETEDITSEL, 0, MAKELPARAM(2, 3));
+  PostMessageA(app.EditChild(), WM_SYSCHAR, 'n', 0x20000001);
+  EXPECT_TRUE(WaitFor([] { return app.EditText() == "ni\xF1o"; })) << app.EditText();
+  EXPECT_EQ(app.EditSelection(), static_cast<DWORD>(MAKELONG(3, 3)));
+  // The Lookup button looks the word with the enye up.
+  app.Command(IDC_LOOKUP);
+  const int32_t nino = WordNumber("ni\xF1o", kLanguageSpanish);
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == nino; }));
+}
+
+TEST_F(RunningProgram, EscapeDoesNothing) {
+  app.UseLanguage(kLanguageEnglish);
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+  app.LookUp("went");
+  const int32_t word = app.CurrentWord();
+  app.Key(app.EditChild(), VK_ESCAPE);
+  app.Command(IDCANCEL);
+  Settle();
+  EXPECT_EQ(app.ExitCode(0), -2);
+  EXPECT_TRUE(IsWindowVisible(app.dialog));
+  EXPECT_EQ(app.CurrentWord(), word);
+  EXPECT_EQ(app.EditText(), "went");
+}
+
+TEST_F(RunningProgram, ASecondCopyRestoresTheFirstAndEndsAtOnce) {
+  ShowWindow(app.dialog, SW_MINIMIZE);
+  ASSERT_TRUE(WaitFor([] { return IsIconic(app.dialog); }));
+  Process second;
+  ASSERT_TRUE(second.Start(folder));
+  EXPECT_EQ(second.ExitCode(15000), 0);
+  EXPECT_EQ(Process::DialogOf(second.info.dwProcessId), nullptr);
+  second.Kill();
+  EXPECT_EQ(app.ExitCode(0), -2);
+  EXPECT_EQ(FindWindowA("GLOSSA", nullptr), app.dialog);
+  EXPECT_TRUE(WaitFor([] { return !IsIconic(app.dialog) && IsWindowVisible(app.dialog); }));
+}
+
+// Last: ends the shared program.
+TEST_F(RunningProgram, ExitEndsTheProgramWithZero) {
+  app.Command(IDM_EXIT);
+  EXPECT_EQ(app.ExitCode(15000), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Programs started with one or both dictionaries missing.
+
+TEST(MissingDictionaries, WithoutTheSpanishOneItStartsInEnglishAndEndsAtTheNinthFailure) {
+  Process app;
+  ASSERT_TRUE(app.Start(MakeFolder("english-only", true, false)));
+  ASSERT_TRUE(app.FindDialog());
+  EXPECT_TRUE(WaitFor([&] { return app.Language() == kLanguageEnglish; }));
+  EXPECT_EQ(app.CurrentWord(), 0);
+  // The start counted one failure; each switch to Spanish fails, stays in
+  // English and counts one more, up to the ninth.
+  for (int attempt = 1; attempt <= 7; ++attempt) {
+    SCOPED_TRACE(attempt);
+    app.LookUp("went");
+    ASSERT_FALSE(app.Matches().empty());
+    app.Command(IDC_ENGLISH);
+    EXPECT_TRUE(WaitFor([&] { return app.Matches().empty() && app.EditText().empty(); }));
+    EXPECT_EQ(app.Language(), kLanguageEnglish);
+    EXPECT_EQ(app.ExitCode(0), -2);
+  }
+  app.Command(IDC_ENGLISH);
+  EXPECT_EQ(app.ExitCode(15000), 1);
+  app.Kill();
+}
+
+TEST(MissingDictionaries, WithNeitherItEndsWithExitCodeOne) {
+  Process app;
+  ASSERT_TRUE(app.Start(MakeFolder("none", false, false)));
+  EXPECT_EQ(app.ExitCode(15000), 1);
+  app.Kill();
+}
+
+}  // namespace
