@@ -33,6 +33,7 @@ class AboutTest : public ::testing::Test {
   }
 
   HWND Open() {
+    SetForegroundWindow(owner);
     EXPECT_EQ(CreateAboutWindow(owner, "ABOUT"), 1);
     Pump();
     return AboutWindow();
