@@ -209,8 +209,11 @@ INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       RightClickInDialog(dialog, PointOf(lParam));
       return FALSE;
     case WM_NCRBUTTONDOWN:
+      // Taken: the default handling would hold the mouse until the button
+      // is released and then open the system menu, which keeps the help
+      // popup from opening.
       RightClickOnFrame(dialog, static_cast<int>(wParam));
-      return FALSE;
+      return TRUE;
     default:
       return FALSE;
   }

@@ -492,6 +492,97 @@ TEST_F(RunningProgram, ASecondCopyRestoresTheFirstAndEndsAtOnce) {
   EXPECT_TRUE(WaitFor([] { return !IsIconic(app.dialog) && IsWindowVisible(app.dialog); }));
 }
 
+TEST_F(RunningProgram, TheMatchesListAndTheWordListFollowEachOther) {
+  app.UseLanguage(kLanguageEnglish);
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+  app.LookUp("walks");
+  const int32_t verb = WordNumber("walk", kLanguageEnglish), noun = verb + 1;
+  ASSERT_EQ(app.Matches(), (std::vector<int32_t>{verb, noun}));
+  // A move in the Matches list makes its row current and keeps it selected.
+  app.FocusOn(app.Item(IDC_MATCHES));
+  app.Key(app.Item(IDC_MATCHES), VK_DOWN);
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == noun; }));
+  Settle();
+  EXPECT_EQ(app.MatchesSelection(), 1);
+  // Moves of the word list select the row of the new word, or none.
+  app.FocusOn(app.Item(IDC_WORD_LIST));
+  const int32_t city = WordNumber("city", kLanguageEnglish);
+  for (auto [word, row] : {std::pair{city, -1}, std::pair{verb, 0}, std::pair{noun, 1}}) {
+    SCOPED_TRACE(word);
+    SendMessageA(app.Item(IDC_WORD_LIST), DBL_SETCURSEL, 0, word);
+    EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == word && app.MatchesSelection() == row; }));
+  }
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+}
+
+TEST_F(RunningProgram, SelectAllAndCopyPutTheShownEntryOnTheClipboard) {
+  app.UseLanguage(kLanguageEnglish);
+  app.LookUp("went");
+  app.Command(IDM_SELECT_ALL);
+  app.Command(IDM_COPY);
+  std::string copied;
+  EXPECT_TRUE(WaitFor([&] {
+    if (!OpenClipboard(nullptr)) return false;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+      if (const char* text = static_cast<const char*>(GlobalLock(data))) {
+        copied = text;
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+    return copied.find("ir") != std::string::npos;
+  })) << copied;
+  EXPECT_EQ(copied.rfind("go", 0), 0u) << copied;
+}
+
+TEST_F(RunningProgram, RightClicksShowTheSentenceOfThePartClicked) {
+  app.UseLanguage(kLanguageSpanish);  // the Matches list is disabled now
+  ASSERT_FALSE(IsWindowEnabled(app.Item(IDC_MATCHES)));
+  auto middleOf = [](HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ScreenToClient(app.dialog, &point);
+    return MAKELPARAM(point.x, point.y);
+  };
+  struct Case {
+    const char* part;
+    std::function<void()> click;
+    const char* sentence;  // nullptr: no popup
+  };
+  const Case cases[] = {
+      {"edit box", [] { PostMessageA(app.EditChild(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(4, 4)); },
+       "Type in the word to lookup in the dictionary here."},
+      {"disabled Matches list",
+       [&] { PostMessageA(app.dialog, WM_RBUTTONDOWN, MK_RBUTTON, middleOf(app.Item(IDC_MATCHES))); },
+       "This is the list of words which match the word which was searched for."},
+      {"caption", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTCAPTION, 0); },
+       "Orb Bilingual Dictionary for Windows"},
+      {"label",
+       [&] { PostMessageA(app.dialog, WM_RBUTTONDOWN, MK_RBUTTON, middleOf(GetDlgItem(app.dialog, -1))); },
+       nullptr},
+      {"border", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTBORDER, 0); }, nullptr},
+  };
+  auto popup = [] {
+    HWND found = FindWindowA("HELPBOX", nullptr);
+    return found && IsWindowVisible(found) ? found : nullptr;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    c.click();
+    if (!c.sentence) {
+      Settle();
+      EXPECT_EQ(popup(), nullptr);
+      continue;
+    }
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = popup()) != nullptr; }));
+    EXPECT_EQ(app.Text(GetDlgItem(box, 100)), c.sentence);
+    PostMessageA(box, WM_RBUTTONUP, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, 10000));
+  }
+}
+
 // Last: ends the shared program.
 TEST_F(RunningProgram, ExitEndsTheProgramWithZero) {
   app.Command(IDM_EXIT);
