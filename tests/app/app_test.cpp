@@ -14,6 +14,7 @@
 #include "app/app_ids.h"
 #include "dict/collation.h"
 #include "dict/dictionary.h"
+#include "morph/conjugation_dialog_ids.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace {
@@ -580,6 +581,31 @@ TEST_F(RunningProgram, RightClicksShowTheSentenceOfThePartClicked) {
     EXPECT_EQ(app.Text(GetDlgItem(box, 100)), c.sentence);
     PostMessageA(box, WM_RBUTTONUP, 0, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }, 10000));
+  }
+}
+
+TEST_F(RunningProgram, ConjugateOpensTheDialogWithTheTensesOfTheLanguage) {
+  struct Case {
+    int language;
+    const char* verb;
+    int tenses;
+  };
+  for (const Case& c : {Case{kLanguageSpanish, "hablar", 12}, Case{kLanguageEnglish, "go", 8}}) {
+    SCOPED_TRACE(c.verb);
+    app.UseLanguage(c.language);
+    const int32_t n = WordNumber(c.verb, c.language);
+    SendMessageA(app.Item(IDC_WORD_LIST), DBL_SETCURSEL, 0, n);
+    ASSERT_TRUE(WaitFor([&] { return app.CurrentWord() == n && app.ConjugateDrawnEnabled(); }));
+    app.Command(IDM_CONJUGATE);
+    HWND conjugation = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      conjugation = GetLastActivePopup(app.dialog);
+      return conjugation != app.dialog && IsWindowVisible(conjugation);
+    }));
+    EXPECT_EQ(GetWindow(conjugation, GW_OWNER), app.dialog);
+    EXPECT_EQ(SendMessageA(GetDlgItem(conjugation, CONJ_TENSE_LIST), LB_GETCOUNT, 0, 0), c.tenses);
+    PostMessageA(conjugation, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(conjugation); }, 10000));
   }
 }
 
