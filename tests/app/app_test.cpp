@@ -267,6 +267,9 @@ class RunningProgram : public ::testing::Test {
     ASSERT_TRUE(app.Start(folder));
     ASSERT_TRUE(app.FindDialog());
     ASSERT_TRUE(WaitFor([] { return app.Focus() != nullptr; }));
+    // Out of the way of the windows other suites open on the shared display,
+    // so the menu bar read off the screen is this program's own.
+    SetWindowPos(app.dialog, HWND_TOPMOST, 760, 620, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
   }
   static void TearDownTestSuite() { app.Kill(); }
 
