@@ -80,9 +80,13 @@ struct Process {
   HWND dialog = nullptr;
 
   // Starts the program in folder; false when it could not be started.
-  bool Start(const std::string& folder) {
+  bool Start(const std::string& folder, int showState = -1) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
+    if (showState >= 0) {
+      startup.dwFlags = STARTF_USESHOWWINDOW;
+      startup.wShowWindow = static_cast<WORD>(showState);
+    }
     std::string command = "\"" + kExe + "\"";
     if (!CreateProcessA(kExe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                         &startup, &info)) {
@@ -467,6 +471,21 @@ TEST_F(RunningProgram, AltNTypesTheEnyeIntoTheEditBox) {
   app.Command(IDC_LOOKUP);
   const int32_t nino = WordNumber("ni\xF1o", kLanguageSpanish);
   EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == nino; }));
+
+  // In the word list it is a letter of the letter-by-letter search.
+  app.FocusOn(app.Item(IDC_WORD_LIST));
+  SetWindowTextA(app.Item(IDC_EDIT_BOX), "");
+  PostMessageA(app.Item(IDC_WORD_LIST), WM_SYSCHAR, 'n', 0x20000001);
+  const int32_t nandu = WordNumber(
+      "\xF1"
+      "and\xFA",
+      kLanguageSpanish);
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == nandu; }));
+  EXPECT_EQ(app.EditText(),
+            "\xF1"
+            "and\xFA");
+  EXPECT_EQ(app.EditSelection(), static_cast<DWORD>(MAKELONG(0, 1)));
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
 }
 
 TEST_F(RunningProgram, EscapeDoesNothing) {
@@ -612,6 +631,24 @@ TEST_F(RunningProgram, ConjugateOpensTheDialogWithTheTensesOfTheLanguage) {
   }
 }
 
+TEST_F(RunningProgram, TheLanguageSwitchLooksUpTheWordAtTheEntryViewsCaret) {
+  app.UseLanguage(kLanguageSpanish);
+  app.LookUp("casas");  // entry "casa house"
+  const size_t history = app.History().size();
+  HWND view = app.Item(IDC_ENTRY_VIEW);
+  app.FocusOn(view);
+  for (int i = 0; i < 6; ++i) app.Key(view, VK_RIGHT);  // into "house"
+  Settle();
+  app.Command(IDC_SPANISH);  // a click on the shown button leaves the focus
+  const int32_t house = WordNumber("house", kLanguageEnglish);
+  EXPECT_TRUE(WaitFor([&] { return app.Language() == kLanguageEnglish && app.CurrentWord() == house; }));
+  Settle();
+  EXPECT_EQ(app.EditText(), "house");
+  EXPECT_EQ(app.Matches(), std::vector<int32_t>{house});
+  EXPECT_EQ(app.History().size(), history + 1);
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+}
+
 // Last: ends the shared program.
 TEST_F(RunningProgram, ExitEndsTheProgramWithZero) {
   app.Command(IDM_EXIT);
@@ -640,6 +677,16 @@ TEST(MissingDictionaries, WithoutTheSpanishOneItStartsInEnglishAndEndsAtTheNinth
   }
   app.Command(IDC_ENGLISH);
   EXPECT_EQ(app.ExitCode(15000), 1);
+  app.Kill();
+}
+
+TEST(StartUp, TheShowStateGivenAtStartIsIgnored) {
+  Process app;
+  ASSERT_TRUE(app.Start(MakeFolder("minimized", true, true), SW_SHOWMINNOACTIVE));
+  ASSERT_TRUE(app.FindDialog());
+  Settle();
+  EXPECT_FALSE(IsIconic(app.dialog));
+  EXPECT_TRUE(IsWindowVisible(app.dialog));
   app.Kill();
 }
 
