@@ -11,11 +11,18 @@ import re
 
 CODE_CHARS = set("VNA12")
 
+# Joins the words of a multiword form (took off). The recognition splits a
+# group at ordinary blanks, so an ordinary blank would make each word a form
+# of its own (went would find go along); the compiler writes this as the OEM
+# byte 0xFF, which collation drops and the conjugation dialog shows as a space.
+NO_BREAK_SPACE = "\u00a0"
+
 
 def GroupText(forms, separator):
     """A brace group of ready-made forms. A form that starts with a code
-    character gets a leading blank so the group is not read as that code."""
-    text = separator.join(forms)
+    character gets a leading blank so the group is not read as that code;
+    the blanks inside a form become no-break spaces."""
+    text = separator.join(f.replace(" ", NO_BREAK_SPACE) for f in forms)
     if text[:1] in CODE_CHARS:
         text = " " + text
     return "{" + text + "}"
@@ -227,7 +234,9 @@ class EnglishMorphology:
             codes.append("{N}")
         extras = [p for p in accepted if p != rulePl]
         if " " in lemma:
-            extras = []  # a group splits at blanks
+            # A phrase inflects its last word by rule only: the lists'
+            # plurals of phrases are too often wrong (half brethren).
+            extras = []
         if extras:
             codes.append(GroupText(extras, " "))
             self.irregularReport.append((lemma, "noun", " ".join(extras)))

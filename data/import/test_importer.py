@@ -8,6 +8,7 @@ import unittest
 import american
 import att
 import closed_class
+import english
 import entries
 import pron
 import sources
@@ -98,6 +99,33 @@ class EnglishSpellingTest(unittest.TestCase):
         for british, want in cases:
             self.assertEqual(am.Word(british), want, british)
         self.assertEqual(am.Text("colour centre"), "color center")
+
+
+class EnglishGroupTest(unittest.TestCase):
+    NBSP = "\u00a0"
+
+    def test_blanks_inside_a_form_do_not_split_the_group(self):
+        n = self.NBSP
+        cases = [
+            (["take off", "takes off", "took off", "taking off", "taken off"], ",",
+             "{take%soff,takes%soff,took%soff,taking%soff,taken%soff}" % ((n,) * 5)),
+            (["be in a hurry", "is in a hurry"], ",", "{be%sin%sa%shurry,is%sin%sa%shurry}" % ((n,) * 6)),
+            (["am", "were"], " ", "{am were}"),  # one-word forms keep their blank separator
+            (["go", "goes", "went", "going", "gone"], ",", "{go,goes,went,going,gone}"),
+            (["Nile perch"], " ", "{ Nile%sperch}" % n),  # the code-character guard stays a blank
+        ]
+        for forms, separator, want in cases:
+            self.assertEqual(english.GroupText(forms, separator), want, forms)
+
+    def test_multiword_verb_group_keeps_its_headword_blank(self):
+        morph = english.EnglishMorphology({}, None, set(), {}, {}, {}, {}, {}, None)
+        morph.VerbForms = lambda verb, british, record=True: ("gets", "got", "getting", "got", [], None)
+        groups = morph.VerbCodes("get bigger", "get bigger", "get", " bigger")
+        n = self.NBSP
+        self.assertEqual(groups, ["{get%sbigger,gets%sbigger,got%sbigger,getting%sbigger,got%sbigger}" % ((n,) * 5)])
+        fields = groups[0][1:-1].split(",")
+        self.assertEqual(len(fields), 5)  # still a five-form verb group
+        self.assertTrue(all(" " not in f for f in fields))
 
 
 class PronunciationTest(unittest.TestCase):

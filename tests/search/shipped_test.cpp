@@ -81,21 +81,38 @@ TEST_P(ShippedDictionary, CommonWordsLandOnTheirHeadwords) {
     const char* word;  // UTF-8
     const char* headword;
   } cases[] = {
-      {kLanguageEnglish, "went", "go"},         {kLanguageEnglish, "cities", "city"},
-      {kLanguageEnglish, "children", "child"},  {kLanguageEnglish, "bigger", "big"},
-      {kLanguageEnglish, "took", "take"},       {kLanguageEnglish, "mice", "mouse"},
-      {kLanguageSpanish, "tuvieron", "tener"},  {kLanguageSpanish, "buenas", "bueno"},
-      {kLanguageSpanish, "luces", "luz"},       {kLanguageSpanish, "países", "país"},
-      {kLanguageSpanish, "exámenes", "examen"}, {kLanguageSpanish, "pruebo", "probar"},
-      {kLanguageSpanish, "hicimos", "hacer"},   {kLanguageSpanish, "dijeron", "decir"},
-      {kLanguageEnglish, "he", "he"},           {kLanguageEnglish, "them", "them"},
-      {kLanguageEnglish, "would", "would"},     {kLanguageEnglish, "those", "those"},
-      {kLanguageSpanish, "los", "los"},         {kLanguageSpanish, "un", "un"},
-      {kLanguageSpanish, "del", "del"},         {kLanguageSpanish, "sus", "su"},
-      {kLanguageSpanish, "todas", "todo"},      {kLanguageSpanish, "otra", "otro"},
-      {kLanguageSpanish, "esa", "ese"},         {kLanguageSpanish, "esos", "esos"},
-      {kLanguageSpanish, "ustedes", "usted"},   {kLanguageSpanish, "algunas", "alguno"},
-      {kLanguageSpanish, "ella", "ella"},       {kLanguageSpanish, "e", "e"},
+      {kLanguageEnglish, "went", "go"},
+      {kLanguageEnglish, "cities", "city"},
+      {kLanguageEnglish, "children", "child"},
+      {kLanguageEnglish, "bigger", "big"},
+      {kLanguageEnglish, "took", "take"},
+      {kLanguageEnglish, "mice", "mouse"},
+      {kLanguageSpanish, "tuvieron", "tener"},
+      {kLanguageSpanish, "buenas", "bueno"},
+      {kLanguageSpanish, "luces", "luz"},
+      {kLanguageSpanish, "países", "país"},
+      {kLanguageSpanish, "exámenes", "examen"},
+      {kLanguageSpanish, "pruebo", "probar"},
+      {kLanguageSpanish, "hicimos", "hacer"},
+      {kLanguageSpanish, "dijeron", "decir"},
+      {kLanguageEnglish, "he", "he"},
+      {kLanguageEnglish, "them", "them"},
+      {kLanguageEnglish, "would", "would"},
+      {kLanguageEnglish, "those", "those"},
+      {kLanguageSpanish, "los", "los"},
+      {kLanguageSpanish, "un", "un"},
+      {kLanguageSpanish, "del", "del"},
+      {kLanguageSpanish, "sus", "su"},
+      {kLanguageSpanish, "todas", "todo"},
+      {kLanguageSpanish, "otra", "otro"},
+      {kLanguageSpanish, "esa", "ese"},
+      {kLanguageSpanish, "esos", "esos"},
+      {kLanguageSpanish, "ustedes", "usted"},
+      {kLanguageSpanish, "algunas", "alguno"},
+      {kLanguageSpanish, "ella", "ella"},
+      {kLanguageSpanish, "e", "e"},
+      {kLanguageEnglish, "took off", "take off"},
+      {kLanguageEnglish, "went along", "go along"},
   };
   for (const auto& c : cases) {
     if (c.language != GetParam().language) continue;
@@ -104,6 +121,21 @@ TEST_P(ShippedDictionary, CommonWordsLandOnTheirHeadwords) {
       headwords.push_back(CodePageToUtf8(Headword(n), CodePage::kOem));
     const bool found = std::find(headwords.begin(), headwords.end(), c.headword) != headwords.end();
     EXPECT_TRUE(found) << c.word << " should find " << c.headword;
+  }
+}
+
+// The words of a phrasal verb's forms are one form together: a single word of
+// them must not find the phrase.
+TEST_P(ShippedDictionary, OneWordOfAPhraseFormDoesNotFindThePhrase) {
+  if (GetParam().language != kLanguageEnglish) GTEST_SKIP() << "the phrases are English";
+  const struct {
+    const char* word;
+    const char* phrase;
+  } cases[] = {{"went", "go along"}, {"along", "go along"}, {"off", "take off"}};
+  for (const auto& c : cases) {
+    for (int32_t n : Lookup(TypedUtf8ToOem(c.word)))
+      EXPECT_NE(CodePageToUtf8(Headword(n), CodePage::kOem), c.phrase)
+          << c.word << " should not find " << c.phrase;
   }
 }
 
