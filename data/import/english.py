@@ -90,6 +90,11 @@ class EnglishMorphology:
     def _Known(self, form, *others):
         return form in self.hun or any(form in o for o in others)
 
+    def _BritishOk(self, form):
+        """True when hunspell en-US knows the form, or the form is the British
+        spelling of a word it knows (travelled, realised, coloured)."""
+        return form in self.hun or (self.am is not None and self.am.Word(form) in self.hun)
+
     def _Count(self, lemma, part, forms, confirmations):
         for f in forms:
             self.checkedForms += 1
@@ -132,8 +137,11 @@ class EnglishMorphology:
 
         # British spellings of the forms (travelled) are forms of the same
         # headword.
+        # The generator's own forms are not trusted alone (abateed,
+        # invoiceing): each must be a word hunspell knows, or the British
+        # spelling of one (travelled for traveled, realised for realized).
         british = [f for f in self._GenRaw(lemmas, self.VERB_POS, (("past",), ("pp",), ("ger",), ("pri", "p3", "sg")))
-                   if " " not in f]
+                   if " " not in f and self._BritishOk(f)]
 
         def Extras(used):
             return [f for p in cands for f in p if f not in used] + [f for f in british if f not in used]

@@ -128,6 +128,17 @@ class EnglishGroupTest(unittest.TestCase):
         self.assertTrue(all(" " not in f for f in fields))
 
 
+class BritishFormTest(unittest.TestCase):
+    def test_generated_forms_need_hunspell_or_an_american_spelling(self):
+        hun = {"traveled", "realized", "analyzed", "abated", "colored", "anesthetized"}
+        morph = english.EnglishMorphology({}, american.Americanizer(hun), hun, {}, {}, {}, {}, {}, None)
+        cases = [("travelled", True), ("realised", True), ("analysed", True), ("coloured", True),
+                 ("anaesthetised", True), ("abateed", False), ("invoiceing", False),
+                 ("guaranteeed", False), ("cashs", False)]
+        for form, want in cases:
+            self.assertEqual(morph._BritishOk(form), want, form)
+
+
 class PronunciationTest(unittest.TestCase):
     def test_arpabet_stress_at_syllable_start(self):
         cases = [
