@@ -2,6 +2,7 @@
 verb, fitted with our own engine against the reference tables, and the
 inflection codes 90-93 for nouns and adjectives."""
 
+import re
 # Apertium tense tags -> the tense numbers of the recognised form table.
 TENSES = {"pri": 0, "pii": 1, "ifi": 2, "fti": 3, "cni": 4, "prs": 5}
 PERSONS = {("p1", "sg"): 0, ("p2", "sg"): 1, ("p3", "sg"): 2, ("p1", "pl"): 3, ("p2", "pl"): 4, ("p3", "pl"): 5}
@@ -48,6 +49,15 @@ def FormNumbers(tags, surface):
     return []
 
 
+# After ñ and ll the unstressed i of the endings -ió, -ieron, -iendo, -iera,
+# -iese is not written (gruñó, zambulleron); the generators sometimes keep it.
+ABSORBED_I = re.compile(r"(ñ|ll)i(?=[aeoó])")
+
+
+def SpellAbsorbedI(form):
+    return ABSORBED_I.sub(r"\1", form)
+
+
 def VerbTables(generators, infinitive):
     """Reference cells of one verb: for each form number, the forms the
     generators give (several generators are merged)."""
@@ -64,6 +74,7 @@ def VerbTables(generators, infinitive):
             for tags, surface in rows:
                 if " " in surface:
                     continue
+                surface = SpellAbsorbedI(surface)
                 for k in FormNumbers(tags, surface):
                     if surface not in cells[k]:
                         cells[k].append(surface)

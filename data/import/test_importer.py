@@ -47,6 +47,12 @@ class SourcesTest(unittest.TestCase):
 
 
 class SpanishTest(unittest.TestCase):
+    def test_enye_and_ll_absorb_the_unstressed_i(self):
+        cases = [("gruñió", "gruñó"), ("gruñieron", "gruñeron"), ("zambulliendo", "zambullendo"),
+                 ("bulliera", "bullera"), ("gruñía", "gruñía"), ("gruñimos", "gruñimos"), ("comió", "comió")]
+        for form, want in cases:
+            self.assertEqual(spanish.SpellAbsorbedI(form), want, form)
+
     def test_form_numbers(self):
         cases = [
             (("pri", "p1", "sg"), "hablo", [0]),
