@@ -175,7 +175,11 @@ class EnglishMorphology:
         s3 = next((f for f in apS3 if self._Known(f)), None) or rules.get("V", [None, verb + "s"])[1]
         ing = next((f for f in apGer if self._Known(f)), None)
         if ing is None:
-            ing = next((rules[c][3] for c in good), rules.get("V", [0, 0, 0, verb + "ing"])[3])
+            # A rule's -ing form that hunspell knows, even when the rule's
+            # other forms are not the verb's (quitting, not quiting).
+            known = [rules[c][3] for c in ("V", "1") if c in rules and rules[c][3] in self.hun]
+            ing = next((rules[c][3] for c in good), None) or next(iter(known), None) or \
+                rules.get("V", [0, 0, 0, verb + "ing"])[3]
         used = {verb, s3, primary[0], ing, primary[1]}
         # Compare the group with each source that knows the verb.
         diffs = []
