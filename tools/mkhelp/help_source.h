@@ -1,0 +1,38 @@
+// The help text source: a title, then topics of plain paragraphs, written in
+// UTF-8 and kept in ANSI (code page 1252) once read.
+//
+//   ; a comment line
+//   Title: Orb Bilingual Dictionary Help
+//   Topic: context_name | Topic title
+//   ## A heading paragraph
+//   Lines of a paragraph, joined with spaces
+//   until a blank line.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glossa {
+
+struct HelpParagraph {
+  std::string text;  // code page 1252
+  bool heading = false;
+};
+
+struct HelpTopic {
+  std::string context;  // letters, digits, '.' and '_'
+  std::string title;
+  std::vector<HelpParagraph> paragraphs;
+};
+
+struct HelpDocument {
+  std::string title;
+  std::vector<HelpTopic> topics;
+};
+
+// Reads a help source. On failure returns false with a message naming the
+// line in *error.
+bool ParseHelpSource(std::string_view utf8, HelpDocument& document, std::string& error);
+
+}  // namespace glossa
