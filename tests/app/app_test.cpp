@@ -568,6 +568,15 @@ TEST_F(RunningProgram, RightClicksShowTheSentenceOfThePartClicked) {
     ScreenToClient(app.dialog, &point);
     return MAKELPARAM(point.x, point.y);
   };
+  const HWND label = FindWindowExA(app.dialog, nullptr, "Static", "Matches");
+  ASSERT_NE(label, nullptr);
+  // Between the Lookup button and the language button: no control there.
+  RECT lookup, language;
+  GetWindowRect(app.Item(IDC_LOOKUP), &lookup);
+  GetWindowRect(app.Item(IDC_SPANISH), &language);
+  ASSERT_LT(lookup.right + 2, language.left);
+  POINT gap{(lookup.right + language.left) / 2, (lookup.top + lookup.bottom) / 2};
+  ScreenToClient(app.dialog, &gap);
   struct Case {
     const char* part;
     std::function<void()> click;
@@ -581,9 +590,16 @@ TEST_F(RunningProgram, RightClicksShowTheSentenceOfThePartClicked) {
        "This is the list of words which match the word which was searched for."},
       {"caption", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTCAPTION, 0); },
        "Orb Bilingual Dictionary for Windows"},
-      {"label",
-       [&] { PostMessageA(app.dialog, WM_RBUTTONDOWN, MK_RBUTTON, middleOf(GetDlgItem(app.dialog, -1))); },
-       nullptr},
+      {"combo box arrow", [] { PostMessageA(app.Item(IDC_EDIT_BOX), WM_RBUTTONDOWN, MK_RBUTTON, 0); },
+       "Click here to get a list of previously looked up words"},
+      {"menu bar", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTMENU, 0); },
+       "This is the menu.\nChoose Help for more information."},
+      {"minimize button", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTREDUCE, 0); },
+       "This is the reduce button.  If you click here the window will become an icon."},
+      // The label's id -1 is no id GetDlgItem can find: look it up by text.
+      {"label", [&] { PostMessageA(app.dialog, WM_RBUTTONDOWN, MK_RBUTTON, middleOf(label)); }, nullptr},
+      {"empty part of the dialog",
+       [&] { PostMessageA(app.dialog, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(gap.x, gap.y)); }, nullptr},
       {"border", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTBORDER, 0); }, nullptr},
   };
   auto popup = [] {
