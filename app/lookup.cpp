@@ -107,7 +107,7 @@ void Lookup(HWND dialog, const char* word) {
 
   int32_t record = FirstMatchingFormRecord(key);
   if (record == -1) {
-    EnableWindow(matches, FALSE);
+    ResetMatchesList(dialog);
     MessageBeep(0);
     MakeCurrent(dialog, 0);
     return;
@@ -121,6 +121,14 @@ void Lookup(HWND dialog, const char* word) {
   SendMessageA(matches, LB_SETCURSEL, 0, 0);
 }
 
+void ResetMatchesList(HWND dialog) {
+  HWND matches = Item(dialog, IDC_MATCHES);
+  SendMessageA(matches, LB_RESETCONTENT, 0, 0);
+  const bool hadFocus = GetFocus() == matches;
+  EnableWindow(matches, FALSE);
+  if (hadFocus) SetFocus(Item(dialog, IDC_EDIT_BOX));
+}
+
 bool TypedIntoWordList(HWND dialog, UINT key) {
   if (!HasFocus(dialog, IDC_WORD_LIST)) return false;
   char c;
@@ -130,6 +138,8 @@ bool TypedIntoWordList(HWND dialog, UINT key) {
     c = kBackspace;
   } else if (key == VK_SPACE) {
     c = ' ';
+  } else if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key == VK_CAPITAL) {
+    return false;  // a modifier on its way to a letter is no wrong key
   } else {
     MessageBeep(0);
     return false;

@@ -23,6 +23,10 @@ bool TypedIntoWordList(HWND dialog, UINT key);
 void LetterByLetterLookup(HWND dialog, char c);
 // Command 108 (Alt+N): types an enye into the edit box or the word list.
 void InsertEnye(HWND dialog);
+// Empties and disables the Matches list. A disabled window cannot keep the
+// focus, so when the list had it the edit box takes it; otherwise the
+// keyboard would reach no window at all.
+void ResetMatchesList(HWND dialog);
 // CBN_KILLFOCUS of the edit box: selects its whole text.
 void SelectEditBoxText(HWND dialog);
 

@@ -4,6 +4,7 @@
 #include "app/open_language.h"
 
 #include "app/app_ids.h"
+#include "app/lookup.h"
 #include "dict/dictionary.h"
 #include "dict/language.h"
 #include "wordlist/dblist_msgs.h"
@@ -58,9 +59,7 @@ void OpenLanguage(HWND dialog, int language) {
   ShowButton(shown, true);
   // The word list makes its first word current and announces it.
   SendMessageA(GetDlgItem(dialog, IDC_WORD_LIST), DBL_SETCOUNT, 0, GetWordCount());
-  HWND matches = GetDlgItem(dialog, IDC_MATCHES);
-  SendMessageA(matches, LB_RESETCONTENT, 0, 0);
-  EnableWindow(matches, FALSE);
+  ResetMatchesList(dialog);
   SetWindowTextA(GetDlgItem(dialog, IDC_EDIT_BOX), "");
   if (focusOnHidden) SetFocus(shown);
 }

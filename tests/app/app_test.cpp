@@ -515,6 +515,25 @@ TEST_F(RunningProgram, ASecondCopyRestoresTheFirstAndEndsAtOnce) {
   EXPECT_TRUE(WaitFor([] { return !IsIconic(app.dialog) && IsWindowVisible(app.dialog); }));
 }
 
+// Disabling the Matches list while it has the focus would leave the focus
+// on no window (the keyboard dead until a click): the edit box takes it.
+TEST_F(RunningProgram, DisablingTheFocusedMatchesListHandsTheFocusToTheEditBox) {
+  app.UseLanguage(kLanguageEnglish);
+  const auto inEditBox = [] {
+    return app.Focus() == app.EditChild() || app.Focus() == app.Item(IDC_EDIT_BOX);
+  };
+  app.LookUp("walks");
+  app.FocusOn(app.Item(IDC_MATCHES));
+  app.LookUp("xyzzy");
+  EXPECT_FALSE(IsWindowEnabled(app.Item(IDC_MATCHES)));
+  EXPECT_TRUE(WaitFor(inEditBox));
+
+  app.LookUp("walks");
+  app.FocusOn(app.Item(IDC_MATCHES));
+  app.UseLanguage(kLanguageSpanish);
+  EXPECT_TRUE(WaitFor(inEditBox));
+}
+
 TEST_F(RunningProgram, TheMatchesListAndTheWordListFollowEachOther) {
   app.UseLanguage(kLanguageEnglish);
   app.FocusOn(app.Item(IDC_EDIT_BOX));
