@@ -15,6 +15,7 @@
 #include "dict/collation.h"
 #include "dict/dictionary.h"
 #include "morph/conjugation_dialog_ids.h"
+#include "tests/win_support/clipboard_text.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace {
@@ -564,14 +565,7 @@ TEST_F(RunningProgram, SelectAllAndCopyPutTheShownEntryOnTheClipboard) {
   app.Command(IDM_COPY);
   std::string copied;
   EXPECT_TRUE(WaitFor([&] {
-    if (!OpenClipboard(nullptr)) return false;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-      if (const char* text = static_cast<const char*>(GlobalLock(data))) {
-        copied = text;
-        GlobalUnlock(data);
-      }
-    }
-    CloseClipboard();
+    copied = glossa::wintest::ClipboardText(nullptr);
     return copied.find("ir") != std::string::npos;
   })) << copied;
   EXPECT_EQ(copied.rfind("go", 0), 0u) << copied;

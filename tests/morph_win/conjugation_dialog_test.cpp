@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "morph/conjugation_dialog_ids.h"
+#include "tests/win_support/clipboard_text.h"
 
 namespace {
 
@@ -113,18 +114,7 @@ void SelectTense(HWND dialog, int row) {
 LRESULT Selected(HWND dialog, int id) { return SendDlgItemMessageA(dialog, id, LB_GETCURSEL, 0, 0); }
 bool CopyEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, CONJ_COPY)); }
 
-std::string Clipboard() {
-  std::string text = "<no text>";
-  if (!OpenClipboard(host)) return "<not opened>";
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    if (const char* p = static_cast<const char*>(GlobalLock(data))) {
-      text = p;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
+std::string Clipboard() { return glossa::wintest::ClipboardText(host); }
 
 void PutOnClipboard(const char* text) {
   ASSERT_TRUE(OpenClipboard(host));

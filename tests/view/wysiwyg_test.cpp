@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/win_support/clipboard_text.h"
 #include "view/clipboard.h"
 #include "view/markup.h"
 #include "view/style_fonts.h"
@@ -125,18 +126,7 @@ class WysiwygTest : public ::testing::Test {
     for (size_t i = static_cast<size_t>(size); i < buffer.size(); ++i) EXPECT_EQ(buffer[i], '#') << "overrun";
     return buffer.data();
   }
-  std::string Clipboard() {
-    std::string text = "<no text>";
-    if (!OpenClipboard(parent)) return "<not opened>";
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-      if (const char* p = static_cast<const char*>(GlobalLock(data))) {
-        text = p;
-        GlobalUnlock(data);
-      }
-    }
-    CloseClipboard();
-    return text;
-  }
+  std::string Clipboard() { return glossa::wintest::ClipboardText(parent); }
   std::string Copied() {
     CopyTextToClipboard(parent, "<stale>");
     SendMessageA(view, WM_COPY, 0, 0);
