@@ -46,8 +46,6 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
   return true;
 }
 
-void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
-
 // A folder holding the font and the chosen dictionaries.
 std::string MakeFolder(const std::string& name, bool english, bool spanish) {
   char cwd[MAX_PATH];
@@ -233,32 +231,48 @@ struct Process {
     PostMessageA(window, WM_KEYUP, key, 0xC0000001);
   }
 
-  // Whether the Conjugate item on the menu bar is drawn in black text, read
-  // off the screen: another process cannot ask about a menu under Wine. The
-  // strip from 60 to 200 pixels holds only that item (Exit and Edit lie left
-  // of it, Help at the right end).
-  bool ConjugateDrawnEnabled() const {
-    POINT client{0, 0};
-    ClientToScreen(dialog, &client);
-    const int height = GetSystemMetrics(SM_CYMENU);
-    constexpr int kLeft = 60, kWidth = 140;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP strip = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, strip);
-    BitBlt(memory, 0, 0, kWidth, height, screen, client.x + kLeft, client.y - height, SRCCOPY);
-    GdiFlush();
-    bool black = false;
-    const auto* pixels = static_cast<const DWORD*>(bits);
-    for (int i = 0; i < kWidth * height; ++i) black = black || (pixels[i] & 0xFFFFFF) == 0;
-    SelectObject(memory, old);
-    DeleteObject(strip);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return black;
+  // Waits until the program has run every message posted to it before this
+  // call and whatever those post in turn, up to `rounds` steps deep: a
+  // marker posted behind them must come back. The marker is the Matches
+  // list's horizontal extent, which nothing else sets or shows (the list
+  // has no horizontal scroll bar).
+  void Settle(int rounds = 3) const {
+    static WPARAM marker = 1000;
+    const HWND list = Item(IDC_MATCHES);
+    for (int i = 0; i < rounds; ++i) {
+      const WPARAM value = ++marker;
+      PostMessageA(list, LB_SETHORIZONTALEXTENT, value, 0);
+      EXPECT_TRUE(WaitFor(
+          [&] { return static_cast<WPARAM>(SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0)) == value; }));
+    }
+  }
+
+  // The conjugation dialog when it is open: a dialog owned by the main one.
+  HWND ConjugationDialog() const {
+    HWND popup = GetLastActivePopup(dialog);
+    if (popup != dialog && IsWindow(popup)) return popup;
+    HWND found = nullptr;
+    for (HWND w = GetTopWindow(nullptr); w && !found; w = GetWindow(w, GW_HWNDNEXT)) {
+      char name[16] = {};
+      GetClassNameA(w, name, sizeof name);
+      if (GetWindow(w, GW_OWNER) == dialog && std::strcmp(name, "#32770") == 0) found = w;
+    }
+    return found;
+  }
+
+  // Chooses Conjugate on the menu bar as the keyboard does (Alt+C) and says
+  // whether the conjugation dialog opened; closes it again. The menu loop
+  // posts a key to itself, and the chosen item posts its command: three
+  // markers behind the choice have run once both have.
+  bool ConjugateOpens() const {
+    PostMessageA(dialog, WM_SYSCOMMAND, SC_KEYMENU, 'c');
+    Settle(3);
+    HWND conjugation = ConjugationDialog();
+    if (!conjugation) return false;
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(conjugation); }));
+    PostMessageA(conjugation, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(conjugation); }, 10000));
+    return true;
   }
 };
 
@@ -294,7 +308,7 @@ TEST_F(RunningProgram, StartsInSpanishWithTheFirstHeadwordAndTheEditBoxFocused) 
   EXPECT_EQ(app.Focus(), app.EditChild());
   EXPECT_FALSE(IsWindowEnabled(app.Item(IDC_MATCHES)));
   // The first Spanish headword, casa, is a noun.
-  EXPECT_TRUE(WaitFor([] { return !app.ConjugateDrawnEnabled(); }));
+  EXPECT_FALSE(app.ConjugateOpens());
 }
 
 TEST_F(RunningProgram, LookupListsEveryHeadwordOfAnInflectedForm) {
@@ -400,7 +414,8 @@ TEST_F(RunningProgram, ConjugateIsEnabledExactlyForVerbs) {
     app.UseLanguage(c.language);
     const int32_t n = WordNumber(c.headword, c.language) + c.offset;
     SendMessageA(app.Item(IDC_WORD_LIST), DBL_SETCURSEL, 0, n);
-    EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == n && app.ConjugateDrawnEnabled() == c.verb; }));
+    ASSERT_TRUE(WaitFor([&] { return app.CurrentWord() == n; }));
+    EXPECT_EQ(app.ConjugateOpens(), c.verb);
   }
 }
 
@@ -415,7 +430,7 @@ TEST_F(RunningProgram, EnterLooksUpFromTheEditBoxAndDoesNothingInTheLists) {
   app.FocusOn(app.Item(IDC_WORD_LIST));
   SetWindowTextA(app.Item(IDC_EDIT_BOX), "cities");
   app.Key(app.Item(IDC_WORD_LIST), VK_RETURN);
-  Settle();
+  app.Settle();
   EXPECT_EQ(app.CurrentWord(), go);
   EXPECT_EQ(app.EditText(), "cities");
   app.FocusOn(app.Item(IDC_EDIT_BOX));
@@ -453,7 +468,7 @@ TEST_F(RunningProgram, LettersTypedIntoTheWordListSearchLetterByLetter) {
         << app.EditText();
     EXPECT_EQ(app.EditSelection(), static_cast<DWORD>(MAKELONG(0, step.selected)));
   }
-  Settle();
+  app.Settle();
   EXPECT_EQ(app.Focus(), list);
   EXPECT_EQ(app.Language(), kLanguageEnglish);
   EXPECT_EQ(app.History().size(), history);  // no lookup either
@@ -496,7 +511,7 @@ TEST_F(RunningProgram, EscapeDoesNothing) {
   const int32_t word = app.CurrentWord();
   app.Key(app.EditChild(), VK_ESCAPE);
   app.Command(IDCANCEL);
-  Settle();
+  app.Settle();
   EXPECT_EQ(app.ExitCode(0), -2);
   EXPECT_TRUE(IsWindowVisible(app.dialog));
   EXPECT_EQ(app.CurrentWord(), word);
@@ -545,7 +560,7 @@ TEST_F(RunningProgram, TheMatchesListAndTheWordListFollowEachOther) {
   app.FocusOn(app.Item(IDC_MATCHES));
   app.Key(app.Item(IDC_MATCHES), VK_DOWN);
   EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == noun; }));
-  Settle();
+  app.Settle();
   EXPECT_EQ(app.MatchesSelection(), 1);
   // Moves of the word list select the row of the new word, or none.
   app.FocusOn(app.Item(IDC_WORD_LIST));
@@ -623,7 +638,7 @@ TEST_F(RunningProgram, RightClicksShowTheSentenceOfThePartClicked) {
     SCOPED_TRACE(c.part);
     c.click();
     if (!c.sentence) {
-      Settle();
+      app.Settle();
       EXPECT_EQ(popup(), nullptr);
       continue;
     }
@@ -646,7 +661,7 @@ TEST_F(RunningProgram, ConjugateOpensTheDialogWithTheTensesOfTheLanguage) {
     app.UseLanguage(c.language);
     const int32_t n = WordNumber(c.verb, c.language);
     SendMessageA(app.Item(IDC_WORD_LIST), DBL_SETCURSEL, 0, n);
-    ASSERT_TRUE(WaitFor([&] { return app.CurrentWord() == n && app.ConjugateDrawnEnabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return app.CurrentWord() == n; }));
     app.Command(IDM_CONJUGATE);
     HWND conjugation = nullptr;
     ASSERT_TRUE(WaitFor([&] {
@@ -667,11 +682,11 @@ TEST_F(RunningProgram, TheLanguageSwitchLooksUpTheWordAtTheEntryViewsCaret) {
   HWND view = app.Item(IDC_ENTRY_VIEW);
   app.FocusOn(view);
   for (int i = 0; i < 6; ++i) app.Key(view, VK_RIGHT);  // into "house"
-  Settle();
+  app.Settle();
   app.Command(IDC_SPANISH);  // a click on the shown button leaves the focus
   const int32_t house = WordNumber("house", kLanguageEnglish);
   EXPECT_TRUE(WaitFor([&] { return app.Language() == kLanguageEnglish && app.CurrentWord() == house; }));
-  Settle();
+  app.Settle();
   EXPECT_EQ(app.EditText(), "house");
   EXPECT_EQ(app.Matches(), std::vector<int32_t>{house});
   EXPECT_EQ(app.History().size(), history + 1);
@@ -713,7 +728,7 @@ TEST(StartUp, TheShowStateGivenAtStartIsIgnored) {
   Process app;
   ASSERT_TRUE(app.Start(MakeFolder("minimized", true, true), SW_SHOWMINNOACTIVE));
   ASSERT_TRUE(app.FindDialog());
-  Settle();
+  app.Settle();
   EXPECT_FALSE(IsIconic(app.dialog));
   EXPECT_TRUE(IsWindowVisible(app.dialog));
   app.Kill();

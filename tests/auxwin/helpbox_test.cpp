@@ -20,12 +20,13 @@ constexpr COLORREF kHostColour = RGB(192, 192, 192);  // the host's light-grey f
 struct HostInput {
   int leftPresses = 0;
   int keys = 0;
+  int markers = 0;  // the F24 keys Settle() sends
 };
 HostInput hostInput;
 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LBUTTONDOWN) ++hostInput.leftPresses;
-  if (message == WM_KEYDOWN) ++hostInput.keys;
+  if (message == WM_KEYDOWN) ++(wParam == VK_F24 ? hostInput.markers : hostInput.keys);
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -49,12 +50,18 @@ void Keyboard(WORD key) {
   SendInput(2, input, sizeof input[0]);
 }
 
-// Real input is delivered through the server; give it a moment to arrive.
+// Real input is delivered through the server, in the order it was sent:
+// once a marker key sent after it has reached the host (which keeps the
+// focus), everything sent before has been handled.
 void Settle() {
-  for (int i = 0; i < 10; ++i) {
-    Sleep(10);
+  const int markers = hostInput.markers;
+  Keyboard(VK_F24);
+  const DWORD start = GetTickCount();
+  while (hostInput.markers == markers && GetTickCount() - start < 5000) {
+    Sleep(1);
     Pump();
   }
+  EXPECT_NE(hostInput.markers, markers) << "the marker key never arrived";
 }
 
 class HelpBoxTest : public ::testing::Test {
@@ -186,39 +193,75 @@ TEST_F(HelpBoxTest, OnlyTheRightButtonsReleaseClosesIt) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
-// Rows of the text box that hold text, counted as bands of dark rows.
-int TextBands(HWND text) {
+// The height of one line of the text box: its own font's cell height, as
+// the static control's word-wrapped drawing steps from line to line.
+int LineHeight(HWND text) {
   HDC dc = GetDC(text);
-  int bands = 0;
-  bool inBand = false;
-  for (int y = 2; y < 98; ++y) {
-    bool dark = false;
-    for (int x = 2; x < 298 && !dark; ++x) {
-      COLORREF c = GetPixel(dc, x, y);
-      dark = GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 96;
-    }
-    if (dark && !inBand) ++bands;
-    inBand = dark;
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(text, WM_GETFONT, 0, 0)));
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(text, dc);
+  return metrics.tmHeight;
+}
+
+// Whether any pixel of the rows [top, bottom) of the text box differs from
+// its background (read off the bottom-right corner, where no text reaches).
+bool InkInRows(HWND text, int top, int bottom) {
+  RECT client;
+  GetClientRect(text, &client);
+  HDC dc = GetDC(text);
+  const COLORREF background = GetPixel(dc, client.right - 1, client.bottom - 1);
+  bool ink = false;
+  for (int y = top; y < bottom && y < client.bottom - 1 && !ink; ++y) {
+    for (int x = 0; x < client.right - 1 && !ink; ++x) ink = GetPixel(dc, x, y) != background;
   }
   ReleaseDC(text, dc);
-  return bands;
+  return ink;
+}
+
+// A sentence of short words about one and a half times as wide as the text
+// box, measured in the box's own font: it wraps to exactly two lines.
+std::string SentenceOfTwoLines(HWND text) {
+  RECT client;
+  GetClientRect(text, &client);
+  HDC dc = GetDC(text);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(text, WM_GETFONT, 0, 0)));
+  std::string sentence = "This";
+  SIZE size{};
+  while (GetTextExtentPoint32A(dc, sentence.c_str(), static_cast<int>(sentence.size()), &size),
+         size.cx < client.right * 3 / 2) {
+    sentence += " goes on";
+  }
+  SelectObject(dc, old);
+  ReleaseDC(text, dc);
+  return sentence + ".";
 }
 
 TEST_F(HelpBoxTest, LineFeedsAndLongSentencesMakeSeveralLines) {
   struct Case {
-    const char* text;
+    std::string text;
     int lines;
-  } cases[] = {
-      {"One short sentence.", 1},
-      {"First line.\nSecond line.", 2},
-      {"This sentence is far too long to fit on one line of a box only three hundred pixels wide, so it "
-       "wraps.",
-       2},
   };
+  std::vector<Case> cases = {{"One short sentence.", 1}, {"First line.\nSecond line.", 2}};
+  {
+    HWND probe = Open(200, 200, "Probe.");
+    ASSERT_NE(probe, nullptr);
+    cases.push_back({SentenceOfTwoLines(GetDlgItem(probe, 100)), 2});
+    DestroyWindow(probe);
+    Pump();
+  }
   for (const Case& c : cases) {
-    HWND popup = Open(200, 200, c.text);
+    SCOPED_TRACE(c.text);
+    HWND popup = Open(200, 200, c.text.c_str());
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(TextBands(GetDlgItem(popup, 100)), c.lines) << c.text;
+    HWND text = GetDlgItem(popup, 100);
+    const int height = LineHeight(text);
+    ASSERT_GT(height, 0);
+    for (int line = 0; line < c.lines; ++line) {
+      EXPECT_TRUE(InkInRows(text, line * height, (line + 1) * height)) << "line " << line;
+    }
+    EXPECT_FALSE(InkInRows(text, c.lines * height, 1000));
     DestroyWindow(popup);
     Pump();
   }

@@ -17,10 +17,11 @@
 namespace glossa {
 namespace {
 
-// A file in the working directory (the test's build folder), named for the
-// running test, so that tests run in parallel never share a file.
+// A file in the test framework's temporary folder, named for the running
+// test, so that tests run in parallel never share a file.
 std::string TempPath(const char* name) {
-  return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + name;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return ::testing::TempDir() + "glossa-" + test->test_suite_name() + "." + test->name() + "-" + name;
 }
 
 // Files a headword under its own headword proper only.

@@ -30,7 +30,9 @@ class ShippedDictionary : public ::testing::TestWithParam<Shipped> {
     CloseDictionary();
     SetDictionaryLanguage(GetParam().language);
     const std::string path = std::string(GLOSSA_RUN_DIR) + "/" + GetParam().file;
-    if (!OpenDictionary(path.c_str())) GTEST_SKIP() << path << " is not built";
+    // The build compiles both dictionaries before this test: a missing one
+    // is a fault of the build, not a reason to pass.
+    ASSERT_TRUE(OpenDictionary(path.c_str())) << path << " is missing or malformed";
   }
   void TearDown() override { CloseDictionary(); }
 

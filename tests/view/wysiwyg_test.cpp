@@ -273,9 +273,12 @@ TEST_F(WysiwygTest, ScrollBarGivesTheFocusAndClearsTheSelection) {
 }
 
 TEST_F(WysiwygTest, CaretStepsOverStyleCodesAndFollowsTheGoalX) {
+  // The third line starts with the same styled run as the first, so a
+  // column at exactly the first line's end exists in any font.
   SetText(
       "ab\x01"
-      "cd\nx\nabXcd");
+      "cd\nx\nab\x01"
+      "cdef");
   Key(VK_RIGHT);  // over the style byte and 'a'
   EXPECT_EQ(Model().caretColumn, 2);
   Key(VK_RIGHT);
@@ -296,6 +299,7 @@ TEST_F(WysiwygTest, CaretStepsOverStyleCodesAndFollowsTheGoalX) {
   Key(VK_DOWN);  // short line: its end
   EXPECT_EQ(Model().caretColumn, 2);
   Key(VK_DOWN);  // back to the x of the long line
+  EXPECT_EQ(Model().caretColumn, 6);
   EXPECT_EQ(Model().caretX, Model().goalX);
   EXPECT_EQ(Model().goalX, goal);
   Key(VK_HOME, false, true);  // Ctrl+Home goes to the parent
