@@ -4,6 +4,7 @@
 #include "app/lookup.h"
 
 #include <cstring>
+#include <vector>
 
 #include "app/app_ids.h"
 #include "dict/collation.h"
@@ -100,24 +101,26 @@ void Lookup(HWND dialog, const char* word) {
   SetWindowTextA(editBox, word);
   SetEditSelection(dialog, 0, 0x7FFF);
 
-  char key[kWordBufferSize] = {};
-  std::strncpy(key, word, kMaxWord);
-  CharToOemA(key, key);
+  char typed[kWordBufferSize] = {};
+  std::strncpy(typed, word, kMaxWord);
+  CharToOemA(typed, typed);
+  char key[kWordBufferSize];
+  std::strcpy(key, typed);
   CollateForLanguage(key);
 
-  int32_t record = FirstMatchingFormRecord(key);
-  if (record == -1) {
+  // A headword spelled as typed first (the noun libro before the verb
+  // librar), the others in form-index order; a headword that two records
+  // confirm is listed twice.
+  const std::vector<int32_t> words = MatchingWords(typed, key);
+  if (words.empty()) {
     ResetMatchesList(dialog);
     MessageBeep(0);
     MakeCurrent(dialog, 0);
     return;
   }
   EnableWindow(matches, TRUE);
-  MakeCurrent(dialog, WordOfFormRecord(record));
-  // A headword that two records confirm is listed twice.
-  for (; record != -1; record = NextMatchingFormRecord(record, key)) {
-    SendMessageA(matches, LB_ADDSTRING, 0, WordOfFormRecord(record));
-  }
+  MakeCurrent(dialog, words.front());
+  for (int32_t w : words) SendMessageA(matches, LB_ADDSTRING, 0, w);
   SendMessageA(matches, LB_SETCURSEL, 0, 0);
 }
 

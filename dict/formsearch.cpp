@@ -79,3 +79,58 @@ int32_t FirstMatchingFormRecord(const char* s) {
 }
 
 }  // namespace glossa
+
+namespace glossa {
+namespace {
+
+// Lower case of an OEM letter, accented capitals of code page 437 included.
+unsigned char FoldOem(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c - 'A' + 'a');
+  switch (c) {
+    case 0x80:
+      return 0x87;  // Ç
+    case 0x8E:
+      return 0x84;  // Ä
+    case 0x8F:
+      return 0x86;  // Å
+    case 0x90:
+      return 0x82;  // É
+    case 0x92:
+      return 0x91;  // Æ
+    case 0x99:
+      return 0x94;  // Ö
+    case 0x9A:
+      return 0x81;  // Ü
+    case 0xA5:
+      return 0xA4;  // Ñ
+    default:
+      return c;
+  }
+}
+
+}  // namespace
+
+bool SpelledAsTyped(const char* headwordText, const char* typedOem) {
+  const auto* h = reinterpret_cast<const unsigned char*>(headwordText);
+  const auto* t = reinterpret_cast<const unsigned char*>(typedOem);
+  for (; *h != '\0' && *h != '{'; ++h, ++t) {
+    if (*t == '\0' || FoldOem(*h) != FoldOem(*t)) return false;
+  }
+  return *t == '\0';
+}
+
+std::vector<int32_t> MatchingWords(const char* typedOem, const char* collated) {
+  std::vector<int32_t> exact, others;
+  unsigned char record[kFormRecordSize];
+  char headword[kHeadwordBlockSize];
+  for (int32_t r = FirstMatchingFormRecord(collated); r >= 0; r = NextMatchingFormRecord(r, collated)) {
+    ReadFormRecord(r, record);
+    const int32_t word = FormRecordWord(record);
+    ReadHeadwordText(word, headword);
+    (SpelledAsTyped(headword, typedOem) ? exact : others).push_back(word);
+  }
+  exact.insert(exact.end(), others.begin(), others.end());
+  return exact;
+}
+
+}  // namespace glossa

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace glossa {
 
@@ -18,5 +19,21 @@ int CheckFormRecord(int32_t k, const char* s);
 int32_t NextMatchingFormRecord(int32_t k, const char* s);
 // The first record whose headword is confirmed for s, or -1.
 int32_t FirstMatchingFormRecord(const char* s);
+
+}  // namespace glossa
+
+namespace glossa {
+
+// The word numbers of every headword of which a typed word is a form, for
+// the Matches list: the confirmed records in form-index order, except that
+// the headwords spelled exactly as typed (accents included, case aside)
+// come first. The reordering is stable, and a headword that two records
+// confirm stays listed twice. typedOem is the word as typed (OEM text),
+// collated its collation string.
+std::vector<int32_t> MatchingWords(const char* typedOem, const char* collated);
+
+// Whether a headword text's headword proper is spelled as typed: the same
+// letters and accents, upper and lower case alike.
+bool SpelledAsTyped(const char* headwordText, const char* typedOem);
 
 }  // namespace glossa

@@ -19,6 +19,10 @@ void AcceptedForms(const std::string& headwordText, int language, std::vector<st
       SpanishFormAt(k, headwordText.c_str(), form);
       forms.emplace_back(form);
     }
+    SpanishFormsWithPronouns(
+        headwordText.c_str(),
+        [](const char* f, void* out) { static_cast<std::vector<std::string>*>(out)->emplace_back(f); },
+        &forms);
   }
 }
 

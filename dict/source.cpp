@@ -103,10 +103,27 @@ bool ParseSourceLine(std::string_view line, WriterEntry* entry, bool* skip, std:
     *error = "headword longer than 127 bytes";
     return false;
   }
+  std::string_view text = line.substr(tab + 1);
+  entry->rank = kUnranked;
+  if (const size_t second = text.find('\t'); second != std::string_view::npos) {
+    const std::string_view rank = text.substr(second + 1);
+    int64_t value = 0;
+    for (char c : rank) {
+      if (c < '0' || c > '9' || value > kUnranked) break;
+      value = value * 10 + (c - '0');
+    }
+    if (rank.empty() || rank.size() > 10 || rank.find_first_not_of("0123456789") != std::string_view::npos ||
+        value < 1 || value >= kUnranked) {
+      *error = "the field after the entry must be a rank from 1 to 2147483646";
+      return false;
+    }
+    entry->rank = static_cast<int32_t>(value);
+    text = text.substr(0, second);
+  }
   // Escapes are read in the UTF-8 text; the bytes they stand for are the
   // same in code page 1252.
   std::string unescaped;
-  if (!Unescape(line.substr(tab + 1), &unescaped, error)) return false;
+  if (!Unescape(text, &unescaped, error)) return false;
   if (!Convert(unescaped, CodePage::kAnsi, "entry", &entry->entryText, error)) return false;
   if (entry->entryText.size() > static_cast<size_t>(kEntryBufferSize - 1)) {
     *error = "entry longer than 6,143 bytes";

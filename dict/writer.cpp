@@ -17,6 +17,7 @@ using Prefix = std::array<unsigned char, kFormPrefixSize>;
 
 struct FormRecord {
   Prefix prefix;
+  int32_t rank;
   uint16_t word;
 };
 
@@ -98,10 +99,12 @@ bool WriteDictionary(const std::string& path, int language, std::vector<WriterEn
     }
     std::sort(prefixes.begin(), prefixes.end());
     prefixes.erase(std::unique(prefixes.begin(), prefixes.end()), prefixes.end());
-    for (const Prefix& p : prefixes) records.push_back({p, static_cast<uint16_t>(n)});
+    for (const Prefix& p : prefixes) records.push_back({p, e.rank, static_cast<uint16_t>(n)});
   }
-  std::stable_sort(records.begin(), records.end(),
-                   [](const FormRecord& a, const FormRecord& b) { return a.prefix < b.prefix; });
+  // Within a prefix: the more frequent headword first, then word order.
+  std::stable_sort(records.begin(), records.end(), [](const FormRecord& a, const FormRecord& b) {
+    return a.prefix != b.prefix ? a.prefix < b.prefix : a.rank < b.rank;
+  });
   result.formRecords = static_cast<int32_t>(records.size());
 
   const int64_t total = int64_t{kHeaderSize} + int64_t{kFormRecordSize} * records.size() + wordIndex.size() +

@@ -9,9 +9,15 @@
 
 namespace glossa {
 
+// A headword with no frequency rank: after every ranked one.
+inline constexpr int32_t kUnranked = INT32_MAX;
+
 struct WriterEntry {
   std::string headwordText;  // OEM, with its codes; at most 127 bytes
   std::string entryText;     // ANSI with style codes; at most 6,143 bytes
+  // Frequency rank, 1 the most frequent: among the form records of one
+  // prefix the more frequent headword comes first (de before dar).
+  int32_t rank = kUnranked;
 };
 
 // Every form under which a headword is to be found (OEM text).
@@ -26,7 +32,8 @@ struct WriteReport {
 
 // Sorts entries by the collation string of their headword in the language
 // (stable: equal keys keep their order), writes one form record per distinct
-// 4-character prefix of each headword's forms, and writes the file through a
+// 4-character prefix of each headword's forms (those of one prefix ordered
+// by the headwords' ranks, then by word number), and writes the file through a
 // temporary so that a failure leaves no partial file. False with *error set
 // on failure.
 bool WriteDictionary(const std::string& path, int language, std::vector<WriterEntry> entries,

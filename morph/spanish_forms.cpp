@@ -1,5 +1,8 @@
 // The Spanish side of recognition: every form a Spanish headword accepts.
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 
 #include "dict/collation.h"
 #include "morph/fixed_text.h"
@@ -94,6 +97,85 @@ void InflectedForm(int code, int k, Form& word) {
   word.Clear();
 }
 
+// Pronouns written attached to a verb form (dámelo, hazlo, diciéndole,
+// sentaos, irse): one or two of these after the infinitive, the gerund or an
+// affirmative imperative. The written accent the longer word needs makes no
+// difference, as collation strings drop accents.
+constexpr const char* kAttachedPronouns[] = {"me",  "te", "se",  "lo",  "la", "le",
+                                             "nos", "os", "los", "las", "les"};
+
+// Form numbers of the forms that take attached pronouns.
+constexpr int kImperativeTu = 48, kImperativeNosotros = 50, kImperativeVosotros = 51, kImperativeUstedes = 52;
+constexpr int kGerund = 59, kInfinitiveForm = 60;
+
+// The attached pronouns as collation strings.
+const char (&CollatedPronouns())[std::size(kAttachedPronouns)][4] {
+  static char pronouns[std::size(kAttachedPronouns)][4];
+  static const bool made = [] {
+    for (size_t i = 0; i < std::size(kAttachedPronouns); ++i) {
+      std::strcpy(pronouns[i], kAttachedPronouns[i]);
+      CollateSpanish(pronouns[i]);
+    }
+    return true;
+  }();
+  (void)made;
+  return pronouns;
+}
+
+// Whether typed (a collation string) is the verb form base (OEM text)
+// followed by one of the pronouns `first` names and at most one more
+// pronoun. The base and the first pronoun are joined before collation, as a
+// final l and the l of lo make one letter (sal + lo); no pronoun ends in a
+// letter that joins the next one.
+bool BaseWithPronouns(const char* typed, const char* base, std::initializer_list<const char*> first) {
+  char joined[kFormSize + 8];
+  std::strcpy(joined, base);
+  CollateSpanish(joined);
+  // Cheap test first: all but the base's last letter must begin typed.
+  const size_t n = std::strlen(joined);
+  if (n == 0 || std::strncmp(typed, joined, n - 1) != 0) return false;
+  for (const char* one : first) {
+    std::snprintf(joined, sizeof joined, "%s%s", base, one);
+    CollateSpanish(joined);
+    const size_t m = std::strlen(joined);
+    if (std::strncmp(typed, joined, m) != 0) continue;
+    if (typed[m] == '\0') return true;
+    for (const char* two : CollatedPronouns()) {
+      if (std::strcmp(typed + m, two) == 0) return true;
+    }
+  }
+  return false;
+}
+
+constexpr std::initializer_list<const char*> kAnyPronoun = {"me",  "te", "se",  "lo",  "la", "le",
+                                                            "nos", "os", "los", "las", "les"};
+
+// Whether typed is a form of the verb with pronouns attached. A nosotros
+// imperative loses its final s before nos and se (sentémonos, démoselo), a
+// vosotros imperative its d before os (sentaos; idos keeps it).
+bool VerbWithPronouns(const char* typed, const char* headwordText) {
+  char form[kFormSize];
+  for (int k : {kInfinitiveForm, kGerund, kImperativeTu, kImperativeTu + 1, kImperativeNosotros,
+                kImperativeVosotros, kImperativeUstedes}) {
+    SpanishFormAt(k, headwordText, form);
+    const size_t n = std::strlen(form);
+    if (n == 0) continue;
+    if (BaseWithPronouns(typed, form, kAnyPronoun)) return true;
+    if (k == kInfinitiveForm && n > 2 && std::strcmp(form + n - 2, "se") == 0) {
+      // The infinitive of a pronominal headword: lavarse gives lavarme.
+      form[n - 2] = '\0';
+      if (BaseWithPronouns(typed, form, kAnyPronoun)) return true;
+    } else if (k == kImperativeNosotros && form[n - 1] == 's') {
+      form[n - 1] = '\0';
+      if (BaseWithPronouns(typed, form, {"nos", "se"})) return true;
+    } else if (k == kImperativeVosotros && form[n - 1] == 'd') {
+      form[n - 1] = '\0';
+      if (BaseWithPronouns(typed, form, {"os"})) return true;
+    }
+  }
+  return false;
+}
+
 bool TooLong(const char* headwordText) {
   return strnlen(headwordText, kMaxHeadwordText + 1) > kMaxHeadwordText;
 }
@@ -135,12 +217,41 @@ void SpanishFormAt(int k, const char* headwordText, char* out) {
 
 int SpanishFormMatches(const char* typed, const char* headwordText) {
   char form[kFormSize];
-  for (int k = SpanishFormCount(headwordText) - 1; k >= 0; --k) {
+  const int count = SpanishFormCount(headwordText);
+  for (int k = count - 1; k >= 0; --k) {
     SpanishFormAt(k, headwordText, form);
     CollateSpanish(form);
     if (std::strcmp(form, typed) == 0) return 1;
   }
-  return 0;
+  return count == kVerbForms && VerbWithPronouns(typed, headwordText) ? 1 : 0;
+}
+
+void SpanishFormsWithPronouns(const char* headwordText, void (*add)(const char* form, void* context),
+                              void* context) {
+  if (SpanishFormCount(headwordText) != kVerbForms) return;
+  char form[kFormSize], longer[kFormSize + 8];
+  for (int k : {kInfinitiveForm, kGerund, kImperativeTu, kImperativeTu + 1, kImperativeNosotros,
+                kImperativeVosotros, kImperativeUstedes}) {
+    SpanishFormAt(k, headwordText, form);
+    size_t n = std::strlen(form);
+    if (n == 0) continue;
+    if (k == kInfinitiveForm && n > 2 && std::strcmp(form + n - 2, "se") == 0) form[n -= 2] = '\0';
+    for (const char* p : kAttachedPronouns) {
+      std::snprintf(longer, sizeof longer, "%s%s", form, p);
+      add(longer, context);
+    }
+    if (k == kImperativeNosotros && n > 1 && form[n - 1] == 's') {
+      form[n - 1] = '\0';
+      std::snprintf(longer, sizeof longer, "%snos", form);
+      add(longer, context);
+      std::snprintf(longer, sizeof longer, "%sse", form);
+      add(longer, context);
+    } else if (k == kImperativeVosotros && n > 1 && form[n - 1] == 'd') {
+      form[n - 1] = '\0';
+      std::snprintf(longer, sizeof longer, "%sos", form);
+      add(longer, context);
+    }
+  }
 }
 
 }  // namespace glossa

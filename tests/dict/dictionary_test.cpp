@@ -161,6 +161,29 @@ TEST(DictionaryWriter, RefusesOverlongTextsAndLeavesNoFile) {
   EXPECT_FALSE(std::ifstream(path + ".tmp").good());
 }
 
+// The Matches list shows a prefix's headwords in record order: the more
+// frequent first, unranked ones last in word order.
+TEST(DictionaryWriter, OrdersTheRecordsOfAPrefixByRank) {
+  std::vector<WriterEntry> entries = {
+      {"alfa", "", kUnranked}, {"beta", "", 7}, {"delta", "", kUnranked}, {"gama", "", 3}};
+  const auto sharedForm = [](const std::string&, std::vector<std::string>& forms) {
+    forms.push_back("zeta");
+  };
+  std::string error;
+  const std::string path = TempPath("ranked.dic");
+  ASSERT_TRUE(WriteDictionary(path, kLanguageEnglish, entries, sharedForm, nullptr, &error)) << error;
+  SetDictionaryLanguage(kLanguageEnglish);
+  ASSERT_TRUE(OpenDictionary(path.c_str()));
+  std::vector<int32_t> words;
+  unsigned char record[kFormRecordSize];
+  for (int32_t k = 0; k < GetFormRecordCount(); ++k) {
+    ReadFormRecord(k, record);
+    words.push_back(FormRecordWord(record));
+  }
+  CloseDictionary();
+  EXPECT_EQ(words, (std::vector<int32_t>{3, 1, 0, 2}));  // gama, beta, alfa, delta
+}
+
 TEST(DictionaryWriter, CountsHeadwordsTheFormIndexCannotReach) {
   std::vector<WriterEntry> entries;
   // Distinct letter-only headwords, so every one has a form record.
@@ -260,8 +283,15 @@ TEST(SourceFormat, ParsesEscapesAndReportsErrors) {
   EXPECT_EQ(e.entryText,
             "\x01ni\xF1o\x05\x0A\x03(m)\x05\x09"
             "boy \\ \x80");
+  EXPECT_EQ(e.rank, kUnranked);
   EXPECT_TRUE(ParseSourceLine("# comment", &e, &skip, &error) && skip);
   EXPECT_TRUE(ParseSourceLine("", &e, &skip, &error) && skip);
+  // An optional third field is the frequency rank.
+  ASSERT_TRUE(ParseSourceLine("de\t\\bde\\r of\t12", &e, &skip, &error)) << error;
+  EXPECT_EQ(e.entryText,
+            "\x01"
+            "de\x05 of");
+  EXPECT_EQ(e.rank, 12);
 
   const struct {
     std::string line;
@@ -276,6 +306,12 @@ TEST(SourceFormat, ParsesEscapesAndReportsErrors) {
       {"a\t\xC3", "malformed"},
       {std::string(128, 'a') + "\tx", "longer than 127"},
       {"a\t" + std::string(6144, 'b'), "longer than 6,143"},
+      {"a\tb\t", "rank"},
+      {"a\tb\t0", "rank"},
+      {"a\tb\t12x", "rank"},
+      {"a\tb\t-3", "rank"},
+      {"a\tb\t2147483647", "rank"},
+      {"a\tb\t99999999999999999999", "rank"},
   };
   for (const auto& b : bad) {
     error.clear();

@@ -123,8 +123,53 @@ TEST_P(Spanish, FindsEveryHeadwordOfAForm) {
       {"ninas", {}},
       {"casitas", {}},
       {"hablaramos", {"hablar"}},
+      // Pronouns attached to the infinitive, gerund and affirmative
+      // imperatives, with or without the written accent they need.
+      {"d\xA0melo", {"dar"}},
+      {"damelo", {"dar"}},
+      {"dame", {"dar"}},
+      {"darlos", {"dar"}},
+      {"hazlo", {"hacer"}},
+      {"dici\x82ndole", {"decir"}},
+      {"sentaos", {"sentar"}},
+      {"sent\x82monos", {"sentar"}},
+      {"irse", {"ir"}},
+      {"idos", {"ir"}},
+      {"lavarme", {"lavarse"}},
+      {"lavate", {"lavarse"}},
+      {"vete", {"ir", "ver", "vetar"}},  // by frequency rank
+      {"creo", {"creer", "crear"}},
+      {"dalelolo", {}},  // three pronouns
+      {"darx", {}},
+      {"tenidolo", {}},  // no pronoun after a participle
+      {"tengome", {}},   // nor after a finite form
   };
   for (const auto& c : cases) EXPECT_EQ(LookupHeadwords(c.word), c.expected) << c.word;
+}
+
+// The Matches list: a headword spelled as typed first, the rest in record
+// order.
+TEST_P(Spanish, MatchesPutTheHeadwordSpelledAsTypedFirst) {
+  const struct {
+    const char* typed;  // OEM
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"libro", {"libro", "librar"}},  // librar is the more frequent
+      {"LIBRO", {"libro", "librar"}},   {"libre", {"librar"}}, {"creo", {"creer", "crear"}},
+      {"vete", {"ir", "ver", "vetar"}}, {"xyz", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> got;
+    for (int32_t n : MatchingWords(c.typed, Collated(c.typed).c_str())) {
+      const std::string text = Headword(n);
+      got.push_back(text.substr(0, text.find('{')));
+    }
+    EXPECT_EQ(got, c.expected) << c.typed;
+  }
+  EXPECT_TRUE(SpelledAsTyped("pap\xA0{90}", "PAP\xA0"));
+  EXPECT_FALSE(SpelledAsTyped("pap\xA0{90}", "papa"));
+  EXPECT_FALSE(SpelledAsTyped("papa{90}", "pap"));
+  EXPECT_FALSE(SpelledAsTyped("pap{90}", "papa"));
 }
 
 // Every form the recognition accepts for a headword leads back to it.

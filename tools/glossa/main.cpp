@@ -55,11 +55,9 @@ std::string CollatedWord(const std::string& utf8) {
   return oem.c_str();
 }
 
-std::string HeadwordOfRecord(int32_t record) {
-  unsigned char form[kFormRecordSize];
-  ReadFormRecord(record, form);
+std::string HeadwordOfWord(int32_t word) {
   char text[kHeadwordBlockSize];
-  ReadHeadwordText(FormRecordWord(form), text);
+  ReadHeadwordText(word, text);
   return HeadwordToUtf8(text);
 }
 
@@ -89,18 +87,14 @@ int Lookup(const Options& o) {
   bool anyFound = false;
   for (const std::string& word : o.words) {
     if (o.words.size() > 1) std::printf("%s:\n", word.c_str());
-    const std::string s = CollatedWord(word);
-    int32_t first = -1;
-    for (int32_t r = FirstMatchingFormRecord(s.c_str()); r >= 0; r = NextMatchingFormRecord(r, s.c_str())) {
-      if (first < 0) first = r;
-      std::printf("%s\n", HeadwordOfRecord(r).c_str());
-    }
-    if (first < 0) continue;
+    std::string typed = TypedUtf8ToOem(word);
+    if (typed.size() > kHeadwordBlockSize - 1) typed.resize(kHeadwordBlockSize - 1);
+    const std::vector<int32_t> words = MatchingWords(typed.c_str(), CollatedWord(word).c_str());
+    for (int32_t w : words) std::printf("%s\n", HeadwordOfWord(w).c_str());
+    if (words.empty()) continue;
     anyFound = true;
     if (o.entry) {
-      unsigned char form[kFormRecordSize];
-      ReadFormRecord(first, form);
-      ReadEntryText(FormRecordWord(form));
+      ReadEntryText(words.front());
       std::printf("%s\n", EntryToUtf8(EntryBuffer(), styled).c_str());
     }
   }
