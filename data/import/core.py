@@ -227,12 +227,82 @@ def LangOf(path, given):
     sys.exit("core.py: cannot tell the language of %s; give --lang" % path)
 
 
+CORE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "core")
+
+
+def SortKeyOf(headword):
+    import unicodedata
+    plain = "".join(c for c in unicodedata.normalize("NFD", headword.lower()) if not unicodedata.combining(c))
+    return (plain, headword)
+
+
+def RecordText(rec):
+    """A record written back as core text."""
+    lines = ["@ " + rec.headword]
+    if rec.feminine:
+        lines.append("fem: " + rec.feminine)
+    for p in rec.parts:
+        lines.append(p.pos + (" " + p.gender if p.gender else ""))
+        for s in p.senses:
+            t = ", ".join(w + (" " + g if g else "") for w, g in s.translations)
+            if s.label:
+                t = "(%s) %s" % (s.label, t)
+            if s.example:
+                t += " :: %s = %s" % (s.example, s.example_translation)
+            lines.append("  " + t)
+    return "\n".join(lines) + "\n"
+
+
+def Distribute(lang, sources, problems):
+    """Writes the records of the source files into data/core/<lang>/<initial>.txt,
+    sorted; a headword given twice keeps its first record."""
+    seen, records = set(), []
+    for path in sources:
+        for r in Parse(path, lang, problems):
+            if r.headword in seen:
+                problems.append(r.line + ": warning: '%s' given before; this record is left out" % r.headword)
+                continue
+            seen.add(r.headword)
+            records.append(r)
+    files = {}
+    for r in records:
+        initial = SortKeyOf(r.headword)[0][:1]
+        files.setdefault(initial if initial.isalpha() else "other", []).append(r)
+    folder = os.path.join(CORE, lang)
+    os.makedirs(folder, exist_ok=True)
+    for name, recs in files.items():
+        recs.sort(key=lambda r: SortKeyOf(r.headword))
+        with open(os.path.join(folder, name + ".txt"), "w", encoding="utf-8", newline="\n") as f:
+            f.write("\n".join(RecordText(r) for r in recs))
+    return len(records)
+
+
+def Load(lang, problems):
+    """Every core record of a language, from data/core/<lang>/*.txt."""
+    folder = os.path.join(CORE, lang)
+    records = []
+    if os.path.isdir(folder):
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(".txt"):
+                records += Parse(os.path.join(folder, name), lang, problems)
+    return records
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--distribute", action="store_true",
+                    help="write the records of FILE... into data/core/<lang>/<initial>.txt, sorted")
     ap.add_argument("--lang", choices=["en", "es"])
     ap.add_argument("--hunspell", action="store_true", help="also list words hunspell rejects")
     ap.add_argument("files", nargs="+")
     args = ap.parse_args()
+    if args.distribute:
+        problems = []
+        n = Distribute(args.lang, args.files, problems)
+        for p in problems:
+            print(p)
+        print("%d records written to %s" % (n, os.path.join(CORE, args.lang)))
+        sys.exit(0)
     status = 0
     for path in args.files:
         lang = LangOf(path, args.lang)

@@ -8,7 +8,10 @@ import unittest
 import american
 import att
 import closed_class
+import core
+import curated
 import english
+import freq
 import entries
 import pron
 import sources
@@ -248,3 +251,67 @@ class _Stats:
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class CoreTest(unittest.TestCase):
+    def Parse(self, text, lang):
+        f = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False, encoding="utf-8")
+        f.write(text)
+        f.close()
+        self.addCleanup(os.unlink, f.name)
+        problems = []
+        return core.Parse(f.name, lang, problems), [p.split(":", 2)[1:] for p in problems]
+
+    def test_a_record_with_labels_genders_and_an_example(self):
+        recs, problems = self.Parse("@ can\nmodal verb\n  poder :: You can go. = Puedes ir.\nnoun\n"
+                                    "  (tin) lata f, bote m\n", "en")
+        self.assertEqual(problems, [])
+        (r,) = recs
+        self.assertEqual([p.pos for p in r.parts], ["modal verb", "noun"])
+        s = r.parts[1].senses[0]
+        self.assertEqual((s.label, s.translations), ("tin", [("lata", "f"), ("bote", "m")]))
+        self.assertEqual((r.parts[0].senses[0].example, r.parts[0].senses[0].example_translation),
+                         ("You can go.", "Puedes ir."))
+        self.assertEqual(curated.Parts(r, "en")[1],
+                         ("noun", ["\\i(tin)\\r lata \\if\\r, bote \\im\\r"]))
+        self.assertEqual(curated.Parts(r, "en")[0][1][0], "poder\\n\\iYou can go.\\r \u2014 Puedes ir.")
+
+    def test_faults_name_their_lines(self):
+        cases = [
+            ("@ x\nverbo\n  y\n", "en", "2", "unknown part of speech"),
+            ("@ casa\nnoun\n  house\n", "es", "2", "needs its gender"),
+            ("@ x\nnoun m\n  y\n  y\n", "es", "4", "duplicated sense"),
+            ("@ x\nnoun f\n  y :: an example\n", "es", "3", "without ' = '"),
+            ("@ x\nnoun\n  a, , b\n", "en", "3", "empty translation"),
+            ("@ x\nnoun\n", "en", "2", "without a sense"),
+            ("  y\n", "en", "1", "before the first"),
+            ("@ x\nnoun\n   y\n", "en", "3", "exactly two spaces"),
+            ("@ x\nfem: y\nnoun\n  z f\n", "en", "2", "Spanish headwords"),
+        ]
+        for text, lang, line, message in cases:
+            _, problems = self.Parse(text, lang)
+            self.assertTrue(any(l == line and message in m for l, m in problems), (text, problems))
+
+    def test_feminines_are_shown_with_the_headword(self):
+        for head, fem, shown in [("hijo", "hija", "hijo, -a"), ("doctor", "doctora", "doctor, -a"),
+                                 ("actor", "actriz", "actor, actriz"), ("casa", None, "casa")]:
+            r = core.Record(head, "x", "x:1")
+            r.feminine = fem
+            self.assertEqual(curated.Display(r), shown)
+
+    def test_genders_against_the_analyser(self):
+        cases = [("m", {"m"}, True), ("f", {"m"}, False), ("f", {"mf"}, True), ("m/f", {"mf"}, True),
+                 ("m/f", {"m"}, False), ("m/f", {"m", "f"}, True), ("fpl", {"f"}, True), ("m", set(), True)]
+        for claimed, known, agrees in cases:
+            self.assertEqual(curated.GenderAgrees(claimed, known), agrees, (claimed, known))
+
+    def test_ranks_count_a_word_for_its_own_headword_first(self):
+        class Forms:
+            def SpanishForms(self, texts):
+                table = {"de": ["de"], "dar{20}": ["dar", "de", "doy"], "ir{41}": ["ir", "vete", "voy"],
+                         "ver{77}": ["ver", "vete", "veo"]}
+                return [table[t] for t in texts]
+        records = [{"text": t} for t in ("de", "dar{20}", "ir{41}", "ver{77}")]
+        words = [("de", 100.0), ("voy", 50.0), ("vete", 5.0), ("doy", 3.0), ("veo", 1.0)]
+        ranks = freq.Ranks(records, "es", Forms(), words)
+        self.assertEqual(sorted(ranks, key=ranks.get), ["de", "ir{41}", "ver{77}", "dar{20}"])

@@ -1,0 +1,241 @@
+"""The curated core (data/core) merged over the generated entries.
+
+Each core record is checked first: every word by hunspell (en_US for
+English, es_ES for Spanish; a Spanish word hunspell rejects may pass through
+the Apertium analyser), every gender against the analyser, no empty or
+duplicated sense (core.Parse). A record that fails keeps the generated entry
+and is listed in the report with its reasons."""
+
+import subprocess
+
+import core
+import entries
+import sources
+
+# The Apertium tag a core part of speech stands for, where the importer
+# makes codes from it (plurals, verb forms, comparatives).
+POS_TAGS = {"noun": "n", "verb": "vblex", "reflexive verb": "vblex", "adjective": "adj"}
+ANALYSER = sources.APERTIUM_ENG_SPA + "/spa-eng.automorf.bin"
+
+
+class Core:
+    def __init__(self, lang):
+        self.lang = lang
+        self.problems = []
+        self.records = core.Load(lang, self.problems)
+        self.rejected = {}  # headword -> [reason]
+        self.applied = 0
+        self.byHead = {}
+        for r in self.records:
+            self.byHead.setdefault(r.headword, r)
+
+
+def Analyse(words):
+    """Spanish analyses: {word: [(lemma, [tags])]}; no entry for an unknown
+    word."""
+    words = sorted(set(words))
+    if not words:
+        return {}
+    out = subprocess.run(["lt-proc", "-a", ANALYSER], input="\n".join("^%s$" % w for w in words) + "\n",
+                         capture_output=True, text=True).stdout
+    result = {}
+    for chunk in out.split("$"):
+        chunk = chunk.strip()
+        if not chunk.startswith("^"):
+            continue
+        surface, *analyses = chunk[1:].split("/")
+        found = []
+        for a in analyses:
+            if a.startswith("*"):
+                continue
+            lemma = a.split("<", 1)[0]
+            tags = [t.rstrip(">") for t in a.split("<")[1:]]
+            found.append((lemma, tags))
+        if found:
+            result[surface] = found
+    return result
+
+
+def NounGenders(analyses):
+    """The genders the analyser gives a word as a noun."""
+    out = set()
+    for _, tags in analyses or ():
+        if tags and tags[0] == "n":
+            for t in tags:
+                if t in ("m", "f", "mf"):
+                    out.add(t)
+    return out
+
+
+def GenderAgrees(claimed, genders):
+    if not genders:
+        return True  # the analyser does not know the word as a noun: nothing to disagree with
+    if claimed in ("m/f",):
+        return "mf" in genders or {"m", "f"} <= genders
+    base = claimed.rstrip("pl")
+    return base in genders or "mf" in genders
+
+
+def Check(cores):
+    """Checks every record of both cores; fills each core's rejected map."""
+    own, other = {}, {}
+    for c in cores:
+        o = "es" if c.lang == "en" else "en"
+        for r in c.records:
+            a, b = core.Words(r, c.lang)
+            own.setdefault(c.lang, set()).update(a)
+            other.setdefault(o, set()).update(b)
+    words = {lang: own.get(lang, set()) | other.get(lang, set()) for lang in ("en", "es")}
+    bad = {lang: core.Rejected(sorted(words[lang]), lang) for lang in ("en", "es")}
+    # A Spanish word hunspell does not know may still be one the analyser knows.
+    spanishNouns = set()
+    for c in cores:
+        for r in c.records:
+            if c.lang == "es":
+                spanishNouns.add(r.headword)
+            else:
+                for p in r.parts:
+                    for s in p.senses:
+                        for t, g in s.translations:
+                            if g and " " not in t:
+                                spanishNouns.add(t)
+    analyses = Analyse(bad["es"] | spanishNouns)
+    bad["es"] = {w for w in bad["es"] if w not in analyses and w.lower() not in analyses}
+    for c in cores:
+        o = "es" if c.lang == "en" else "en"
+        for r in c.records:
+            reasons = []
+            a, b = core.Words(r, c.lang)
+            wrong = sorted(set(a) & bad[c.lang]) + sorted(set(b) & bad[o])
+            if wrong:
+                reasons.append("spelling: " + ", ".join(wrong))
+            if c.lang == "es":
+                for p in r.parts:
+                    if p.pos == "noun" and p.gender:
+                        g = NounGenders(analyses.get(r.headword))
+                        if not GenderAgrees(p.gender, g) and not (r.feminine and p.gender == "f"):
+                            reasons.append("gender %s, analyser %s" % (p.gender, "/".join(sorted(g))))
+            else:
+                for p in r.parts:
+                    for s in p.senses:
+                        for t, g in s.translations:
+                            if g and " " not in t and not GenderAgrees(g, NounGenders(analyses.get(t))):
+                                reasons.append("gender of %s: %s, analyser %s"
+                                               % (t, g, "/".join(sorted(NounGenders(analyses.get(t))))))
+            if reasons:
+                c.rejected[r.headword] = reasons
+    # Syntax problems name their lines; a record owns the lines up to the next one.
+    for c in cores:
+        for p in c.problems:
+            if ": warning:" in p:
+                continue
+            path, line, message = p.split(":", 2)
+            owner = None
+            for r in c.records:
+                rpath, rline = r.line.rsplit(":", 1)
+                if rpath == path and int(rline) <= int(line):
+                    if owner is None or int(owner.line.rsplit(":", 1)[1]) < int(rline):
+                        owner = r
+            if owner is not None:
+                c.rejected.setdefault(owner.headword, []).append(message.strip())
+
+
+def Usable(c):
+    return {h: r for h, r in c.byHead.items() if h not in c.rejected}
+
+
+def _Translations(s, lang):
+    out = []
+    for t, g in s.translations:
+        out.append(entries.Translation(t, g) if lang == "en" else entries.Escape(t))
+    return ", ".join(out)
+
+
+def _Sense(s, lang):
+    text = _Translations(s, lang)
+    if s.label:
+        text = "\\i(" + entries.Escape(s.label) + ")\\r " + text
+    if s.example:
+        text += "\\n\\i" + entries.Escape(s.example) + "\\r \u2014 " + entries.Escape(s.example_translation)
+    return text
+
+
+def Display(rec):
+    """The headword as shown: hijo, -a; actor, actriz."""
+    w, f = rec.headword, rec.feminine
+    if not f:
+        return w
+    if w.endswith("o") and f == w[:-1] + "a":
+        return w + ", -a"
+    if f == w + "a":
+        return w + ", -a"
+    return w + ", " + f
+
+
+def Parts(rec, lang):
+    parts = []
+    for p in rec.parts:
+        label = p.pos
+        if lang == "es" and p.pos == "noun" and p.gender:
+            label = "noun, " + p.gender
+            if p.gender == "f" and rec.feminine:
+                label += " (" + rec.feminine + ")"
+        if lang == "es" and p.pos == "reflexive verb" and not rec.headword.endswith("se"):
+            label += " (" + rec.headword + "se)"
+        parts.append((entries.Escape(label), [_Sense(s, lang) for s in p.senses]))
+    return parts
+
+
+def InjectEnglish(heads, c, am):
+    """Adds the core's headwords and parts of speech to the generated ones
+    before their codes are made, so a core verb or noun gets its forms."""
+    usable = Usable(c)
+    lower = {}
+    for w in heads:
+        lower.setdefault(w.lower(), []).append(w)
+    for h, r in usable.items():
+        if h not in heads:
+            # A capitalised core headword (English, Christmas) takes the place
+            # of its lower-case twin.
+            twins = [w for w in lower.get(h.lower(), []) if w != h]
+            if twins and twins[0] in heads:
+                heads[h] = heads.pop(twins[0])
+            else:
+                heads[h] = {"parts": {}, "british": [], "pos": {}}
+        rec = heads[h]
+        for p in r.parts:
+            tag = POS_TAGS.get(p.pos)
+            if tag and not any(entries.POS_LABELS.get(t) == entries.POS_LABELS[tag] for t in rec["pos"]):
+                rec["pos"][tag] = (h, h, "")
+            rec["parts"].setdefault(p.pos, [])
+
+
+def InjectSpanish(heads, c):
+    usable = Usable(c)
+    for h, r in usable.items():
+        rec = heads.setdefault(h, {"parts": {}, "pos": {}, "genders": [], "senseGender": {}})
+        for p in r.parts:
+            tag = POS_TAGS.get(p.pos)
+            if tag and tag not in rec["pos"]:
+                rec["pos"][tag] = (h, "")
+            label = "verb" if p.pos == "reflexive verb" else p.pos
+            rec["parts"].setdefault(label, [])
+            if p.pos == "noun" and p.gender and p.gender not in rec["genders"]:
+                rec["genders"].append(p.gender.rstrip("pl") if p.gender != "m/f" else "m/f")
+
+
+def Replace(records, c, lang):
+    """Gives each record of a core headword the core's entry."""
+    usable = Usable(c)
+    for r in records:
+        core_rec = usable.get(r["word"])
+        if core_rec is None:
+            continue
+        r.pop("see", None)
+        r.pop("why", None)
+        r["parts"] = Parts(core_rec, lang)
+        r.setdefault("notes", [])
+        r["display"] = Display(core_rec)
+        r["curated"] = True
+        c.applied += 1
+    return records
