@@ -118,7 +118,10 @@ def BuildEnglish(ctx):
         if word != enLemma and enLemma not in rec["british"]:
             rec["british"].append(enLemma)
         gender = entries.Gender(esTags) if esTags[0] == "n" else None
-        sense = entries.Translation(esLemma, gender)
+        if gender:
+            sense = ", ".join(entries.Translation(w, g) for w, g in spanish.NounSurface(ctx.esGen, esLemma, gender))
+        else:
+            sense = entries.Translation(esLemma, gender)
         senses = rec["parts"].setdefault(label, [])
         if sense not in senses:
             senses.append(sense)

@@ -161,3 +161,32 @@ def InflectionForms(generators, lemma, pos):
             if surface not in out:
                 out.append(surface)
     return out
+
+
+def NounSurface(gen, lemma, gender):
+    """A Spanish noun translation as the generator spells it: the bilingual
+    data names a feminine by its masculine lemma (rey with gender f is
+    reina) and sometimes gives a gender the noun does not have (espacio f).
+    Returns [(word, gender)]: the feminine's own word; the generator's one
+    gender where the given one is not among its; a masculine and feminine
+    pair for a noun of both genders with its own feminine (amigo m, amiga f)."""
+    singular = {}
+    for tags, surface in gen.get((lemma, "n"), ()):
+        if "sg" in tags or "sp" in tags:
+            for g in ("m", "f", "mf"):
+                if g in tags:
+                    singular.setdefault(g, surface)
+    if not singular:
+        return [(lemma, gender)]
+    if gender == "m/f":
+        if singular.get("f", lemma) != lemma and singular.get("m") == lemma:
+            return [(lemma, "m"), (singular["f"], "f")]
+        return [(lemma, gender)]
+    if gender in singular:
+        return [(singular[gender], gender)]
+    if "mf" in singular:
+        return [(lemma, gender)]
+    if len(singular) == 1:
+        g = next(iter(singular))
+        return [(singular[g], g)]
+    return [(lemma, gender)]

@@ -94,6 +94,19 @@ class SpanishTest(unittest.TestCase):
         self.assertEqual(unknown[3], ["muestramos"])
         self.assertEqual(unknown[5], ["?"])
 
+    def test_noun_surface_from_the_generator(self):
+        gen = {("rey", "n"): [(("m", "sg"), "rey"), (("f", "sg"), "reina"), (("f", "pl"), "reinas")],
+               ("espacio", "n"): [(("m", "sg"), "espacio"), (("m", "pl"), "espacios")],
+               ("amigo", "n"): [(("m", "sg"), "amigo"), (("f", "sg"), "amiga")],
+               ("turista", "n"): [(("mf", "sg"), "turista")],
+               ("crisis", "n"): [(("f", "sp"), "crisis")]}
+        cases = [("rey", "f", [("reina", "f")]), ("rey", "m", [("rey", "m")]),
+                 ("espacio", "f", [("espacio", "m")]), ("amigo", "m/f", [("amigo", "m"), ("amiga", "f")]),
+                 ("turista", "f", [("turista", "f")]), ("crisis", "m", [("crisis", "f")]),
+                 ("nadie", "m", [("nadie", "m")])]
+        for lemma, gender, expected in cases:
+            self.assertEqual(spanish.NounSurface(gen, lemma, gender), expected, (lemma, gender))
+
     def test_collation_key_ignores_accents_not_enye(self):
         self.assertEqual(spanish.CollationKey("Exámenes"), "examenes")
         self.assertEqual(spanish.CollationKey("año"), "año")
