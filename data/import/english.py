@@ -263,9 +263,25 @@ class EnglishMorphology:
         lemmas = [british, lemma] if british != lemma else [lemma]
         comp = self._Gen(lemmas, ("adj",), ("sint", "comp"))
         sup = self._Gen(lemmas, ("adj",), ("sint", "sup"))
+        wn = set(self.wnAdj.get(lemma, []))
+        if wn:
+            # WordNet's own comparative and superlative of the lemma win over
+            # rule forms hunspell happens to know (bad: worse, worst, not
+            # badder), and give the forms the generator lacks (sad: sadder).
+            rules = {c: self.Rule(lemma, c) for c in ("A", "2")}
+            for code, r in rules.items():
+                if len(r) >= 3 and r[1] in wn and r[2] in wn:
+                    self._Count(lemma, "adjective", r[1:3], wn)
+                    return ["{" + code + "}"]
+            wnSup = sorted(f for f in wn if f.endswith("st"))
+            wnComp = sorted(f for f in wn if not f.endswith("st"))
+            if wnComp and wnSup:
+                forms = [wnComp[0], wnSup[0]]
+                self._Count(lemma, "adjective", forms, wn)
+                self.irregularReport.append((lemma, "adjective", " ".join(forms)))
+                return [GroupText(forms, " ")]
         if not comp and not sup:
             return []
-        wn = set(self.wnAdj.get(lemma, []))
         accepted = [f for f in comp + sup if f in self.hun or f in wn]
         rules = {c: self.Rule(lemma, c) for c in ("A", "2")}
         rules = {c: r for c, r in rules.items() if len(r) >= 3}
