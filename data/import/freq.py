@@ -25,19 +25,22 @@ def Load(nodeModules, lang):
 
 def Ranks(records, lang, engine, words):
     """{headword text: rank} for the records with a frequency: a word of the
-    list counts for the headword spelled like it, or else for every headword
-    it is a form of; the headwords are ranked by their summed weights."""
+    list counts for the headword spelled like it (case too, else case aside),
+    or else for every headword it is a form of; the headwords are ranked by
+    their summed weights."""
     texts = [r["text"] for r in records if "see" not in r]
     forms = engine.EnglishForms(texts) if lang == "en" else engine.SpanishForms(texts)
-    byForm, bySpelling = {}, {}
+    byForm, bySpelling, byExact = {}, {}, {}
     for text, fs in zip(texts, forms):
         word = text.split("{", 1)[0]
+        byExact.setdefault(word, []).append(text)
         bySpelling.setdefault(word.lower(), []).append(text)
         for f in set(spanish.CollationKey(f) for f in fs):
             byForm.setdefault(f, []).append(text)
     weight = {}
     for w, c in words:
-        heads = bySpelling.get(w.lower()) or byForm.get(spanish.CollationKey(w), [])
+        # may counts for the modal, not for the month May.
+        heads = byExact.get(w) or bySpelling.get(w.lower()) or byForm.get(spanish.CollationKey(w), [])
         for h in heads:
             weight[h] = weight.get(h, 0.0) + c
     order = sorted(weight, key=lambda h: (-weight[h], h))
