@@ -1,8 +1,8 @@
 // The Spanish side of recognition: every form a Spanish headword accepts.
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
+#include <span>
 
 #include "dict/collation.h"
 #include "morph/fixed_text.h"
@@ -103,10 +103,12 @@ void InflectedForm(int code, int k, Form& word) {
 // difference, as collation strings drop accents.
 constexpr const char* kAttachedPronouns[] = {"me",  "te", "se",  "lo",  "la", "le",
                                              "nos", "os", "los", "las", "les"};
+// A nosotros imperative loses its final s before nos and se (sentémonos,
+// démoselo), a vosotros imperative its d before os (sentaos; idos keeps it).
+constexpr const char* kAfterNosotros[] = {"nos", "se"};
+constexpr const char* kAfterVosotros[] = {"os"};
 
-// Form numbers of the forms that take attached pronouns.
-constexpr int kImperativeTu = 48, kImperativeNosotros = 50, kImperativeVosotros = 51, kImperativeUstedes = 52;
-constexpr int kGerund = 59, kInfinitiveForm = 60;
+using Pronouns = std::span<const char* const>;
 
 // The attached pronouns as collation strings.
 const char (&CollatedPronouns())[std::size(kAttachedPronouns)][4] {
@@ -122,12 +124,41 @@ const char (&CollatedPronouns())[std::size(kAttachedPronouns)][4] {
   return pronouns;
 }
 
+// Calls take(base, first) for each verb form (OEM text) that takes attached
+// pronouns, with the pronouns that may come first after it; stops at the
+// first call that answers true and returns whether one did.
+template <typename Take>
+bool ForEachPronounBase(const char* headwordText, Take take) {
+  constexpr int kImperativeTu = 48, kImperativeNosotros = 50, kImperativeVosotros = 51;
+  constexpr int kImperativeUstedes = 52, kGerund = 59, kInfinitive = 60;
+  char form[kFormSize];
+  for (int k : {kInfinitive, kGerund, kImperativeTu, kImperativeTu + 1, kImperativeNosotros,
+                kImperativeVosotros, kImperativeUstedes}) {
+    SpanishFormAt(k, headwordText, form);
+    const size_t n = std::strlen(form);
+    if (n == 0) continue;
+    if (take(form, Pronouns(kAttachedPronouns))) return true;
+    if (k == kInfinitive && n > 2 && std::strcmp(form + n - 2, "se") == 0) {
+      // The infinitive of a pronominal headword: lavarse gives lavarme.
+      form[n - 2] = '\0';
+      if (take(form, Pronouns(kAttachedPronouns))) return true;
+    } else if (k == kImperativeNosotros && form[n - 1] == 's') {
+      form[n - 1] = '\0';
+      if (take(form, Pronouns(kAfterNosotros))) return true;
+    } else if (k == kImperativeVosotros && form[n - 1] == 'd') {
+      form[n - 1] = '\0';
+      if (take(form, Pronouns(kAfterVosotros))) return true;
+    }
+  }
+  return false;
+}
+
 // Whether typed (a collation string) is the verb form base (OEM text)
 // followed by one of the pronouns `first` names and at most one more
 // pronoun. The base and the first pronoun are joined before collation, as a
 // final l and the l of lo make one letter (sal + lo); no pronoun ends in a
 // letter that joins the next one.
-bool BaseWithPronouns(const char* typed, const char* base, std::initializer_list<const char*> first) {
+bool BaseWithPronouns(const char* typed, const char* base, Pronouns first) {
   char joined[kFormSize + 8];
   std::strcpy(joined, base);
   CollateSpanish(joined);
@@ -142,35 +173,6 @@ bool BaseWithPronouns(const char* typed, const char* base, std::initializer_list
     if (typed[m] == '\0') return true;
     for (const char* two : CollatedPronouns()) {
       if (std::strcmp(typed + m, two) == 0) return true;
-    }
-  }
-  return false;
-}
-
-constexpr std::initializer_list<const char*> kAnyPronoun = {"me",  "te", "se",  "lo",  "la", "le",
-                                                            "nos", "os", "los", "las", "les"};
-
-// Whether typed is a form of the verb with pronouns attached. A nosotros
-// imperative loses its final s before nos and se (sentémonos, démoselo), a
-// vosotros imperative its d before os (sentaos; idos keeps it).
-bool VerbWithPronouns(const char* typed, const char* headwordText) {
-  char form[kFormSize];
-  for (int k : {kInfinitiveForm, kGerund, kImperativeTu, kImperativeTu + 1, kImperativeNosotros,
-                kImperativeVosotros, kImperativeUstedes}) {
-    SpanishFormAt(k, headwordText, form);
-    const size_t n = std::strlen(form);
-    if (n == 0) continue;
-    if (BaseWithPronouns(typed, form, kAnyPronoun)) return true;
-    if (k == kInfinitiveForm && n > 2 && std::strcmp(form + n - 2, "se") == 0) {
-      // The infinitive of a pronominal headword: lavarse gives lavarme.
-      form[n - 2] = '\0';
-      if (BaseWithPronouns(typed, form, kAnyPronoun)) return true;
-    } else if (k == kImperativeNosotros && form[n - 1] == 's') {
-      form[n - 1] = '\0';
-      if (BaseWithPronouns(typed, form, {"nos", "se"})) return true;
-    } else if (k == kImperativeVosotros && form[n - 1] == 'd') {
-      form[n - 1] = '\0';
-      if (BaseWithPronouns(typed, form, {"os"})) return true;
     }
   }
   return false;
@@ -223,35 +225,23 @@ int SpanishFormMatches(const char* typed, const char* headwordText) {
     CollateSpanish(form);
     if (std::strcmp(form, typed) == 0) return 1;
   }
-  return count == kVerbForms && VerbWithPronouns(typed, headwordText) ? 1 : 0;
+  if (count != kVerbForms) return 0;
+  return ForEachPronounBase(headwordText, [typed](const char* base, Pronouns first) {
+    return BaseWithPronouns(typed, base, first);
+  });
 }
 
 void SpanishFormsWithPronouns(const char* headwordText, void (*add)(const char* form, void* context),
                               void* context) {
   if (SpanishFormCount(headwordText) != kVerbForms) return;
-  char form[kFormSize], longer[kFormSize + 8];
-  for (int k : {kInfinitiveForm, kGerund, kImperativeTu, kImperativeTu + 1, kImperativeNosotros,
-                kImperativeVosotros, kImperativeUstedes}) {
-    SpanishFormAt(k, headwordText, form);
-    size_t n = std::strlen(form);
-    if (n == 0) continue;
-    if (k == kInfinitiveForm && n > 2 && std::strcmp(form + n - 2, "se") == 0) form[n -= 2] = '\0';
-    for (const char* p : kAttachedPronouns) {
-      std::snprintf(longer, sizeof longer, "%s%s", form, p);
+  ForEachPronounBase(headwordText, [&](const char* base, Pronouns first) {
+    char longer[kFormSize + 8];
+    for (const char* p : first) {
+      std::snprintf(longer, sizeof longer, "%s%s", base, p);
       add(longer, context);
     }
-    if (k == kImperativeNosotros && n > 1 && form[n - 1] == 's') {
-      form[n - 1] = '\0';
-      std::snprintf(longer, sizeof longer, "%snos", form);
-      add(longer, context);
-      std::snprintf(longer, sizeof longer, "%sse", form);
-      add(longer, context);
-    } else if (k == kImperativeVosotros && n > 1 && form[n - 1] == 'd') {
-      form[n - 1] = '\0';
-      std::snprintf(longer, sizeof longer, "%sos", form);
-      add(longer, context);
-    }
-  }
+    return false;
+  });
 }
 
 }  // namespace glossa

@@ -58,6 +58,7 @@ class Record:
         self.parts = []
         self.path = path
         self.line = line
+        self.problems = []  # the problems of its own lines, as Parse lists them
 
 
 def SplitTranslations(text, lang):
@@ -103,6 +104,7 @@ def Parse(path, lang, problems):
     'path:line: message'."""
     records = []
     rec = part = None
+    start = 0  # where the current record's problems begin in the list
     with open(path, encoding="utf-8") as f:
         for n, raw in enumerate(f, 1):
             line = raw.rstrip("\n").rstrip()
@@ -113,6 +115,9 @@ def Parse(path, lang, problems):
                 problems.append(where + ": tabs and backslashes are not allowed")
                 continue
             if line.startswith("@ "):
+                if rec is not None:
+                    rec.problems += problems[start:]
+                start = len(problems)
                 rec = Record(line[2:].strip(), path, where)
                 part = None
                 if not rec.headword:
@@ -150,8 +155,12 @@ def Parse(path, lang, problems):
                 problems.append(where + ": a Spanish noun needs its gender (noun m, noun f, ...)")
             part = Part(pos, gender, where)
             rec.parts.append(part)
+    if rec is not None:
+        rec.problems += problems[start:]
     for r in records:
+        start = len(problems)
         Validate(r, lang, problems)
+        r.problems += problems[start:]
     return records
 
 

@@ -76,68 +76,57 @@ def GenderAgrees(claimed, genders):
     return base in genders or "mf" in genders
 
 
+def NounTranslations(rec):
+    """The one-word Spanish noun translations of an English record, with
+    their genders: those the analyser can judge."""
+    for p in rec.parts:
+        for s in p.senses:
+            for t, g in s.translations:
+                if g and " " not in t:
+                    yield t, g
+
+
 def Check(cores):
     """Checks every record of both cores; fills each core's rejected map."""
-    own, other = {}, {}
-    for c in cores:
-        o = "es" if c.lang == "en" else "en"
-        for r in c.records:
-            a, b = core.Words(r, c.lang)
-            own.setdefault(c.lang, set()).update(a)
-            other.setdefault(o, set()).update(b)
-    words = {lang: own.get(lang, set()) | other.get(lang, set()) for lang in ("en", "es")}
-    bad = {lang: core.Rejected(sorted(words[lang]), lang) for lang in ("en", "es")}
-    # A Spanish word hunspell does not know may still be one the analyser knows.
-    spanishNouns = set()
-    for c in cores:
-        for r in c.records:
-            if c.lang == "es":
-                spanishNouns.add(r.headword)
-            else:
-                for p in r.parts:
-                    for s in p.senses:
-                        for t, g in s.translations:
-                            if g and " " not in t:
-                                spanishNouns.add(t)
-    analyses = Analyse(bad["es"] | spanishNouns)
+    other = {"en": "es", "es": "en"}
+    words = {(c.lang, r.headword): core.Words(r, c.lang) for c in cores for r in c.records}
+    pool = {"en": set(), "es": set()}
+    for (lang, _), (own, theirs) in words.items():
+        pool[lang].update(own)
+        pool[other[lang]].update(theirs)
+    bad = {lang: core.Rejected(sorted(pool[lang]), lang) for lang in ("en", "es")}
+    # A Spanish word hunspell does not know may still be one the analyser
+    # knows; the analyser also judges the genders of the Spanish nouns.
+    nouns = {r.headword for c in cores if c.lang == "es" for r in c.records}
+    nouns |= {t for c in cores if c.lang == "en" for r in c.records for t, _ in NounTranslations(r)}
+    analyses = Analyse(bad["es"] | nouns)
     bad["es"] = {w for w in bad["es"] if w not in analyses and w.lower() not in analyses}
     for c in cores:
-        o = "es" if c.lang == "en" else "en"
         for r in c.records:
             reasons = []
-            a, b = core.Words(r, c.lang)
-            wrong = sorted(set(a) & bad[c.lang]) + sorted(set(b) & bad[o])
+            own, theirs = words[(c.lang, r.headword)]
+            wrong = sorted(set(own) & bad[c.lang]) + sorted(set(theirs) & bad[other[c.lang]])
             if wrong:
                 reasons.append("spelling: " + ", ".join(wrong))
             if c.lang == "es":
+                g = NounGenders(analyses.get(r.headword))
                 for p in r.parts:
-                    if p.pos == "noun" and p.gender:
-                        g = NounGenders(analyses.get(r.headword))
-                        if not GenderAgrees(p.gender, g) and not (r.feminine and p.gender == "f"):
-                            reasons.append("gender %s, analyser %s" % (p.gender, "/".join(sorted(g))))
+                    if p.pos == "noun" and p.gender and not GenderAgrees(p.gender, g) \
+                            and not (r.feminine and p.gender == "f"):
+                        reasons.append("gender %s, analyser %s" % (p.gender, "/".join(sorted(g))))
             else:
-                for p in r.parts:
-                    for s in p.senses:
-                        for t, g in s.translations:
-                            if g and " " not in t and not GenderAgrees(g, NounGenders(analyses.get(t))):
-                                reasons.append("gender of %s: %s, analyser %s"
-                                               % (t, g, "/".join(sorted(NounGenders(analyses.get(t))))))
+                for t, gender in NounTranslations(r):
+                    g = NounGenders(analyses.get(t))
+                    if not GenderAgrees(gender, g):
+                        reasons.append("gender of %s: %s, analyser %s" % (t, gender, "/".join(sorted(g))))
             if reasons:
                 c.rejected[r.headword] = reasons
-    # Syntax problems name their lines; a record owns the lines up to the next one.
+    # The syntax problems of a record's own lines.
     for c in cores:
-        for p in c.problems:
-            if ": warning:" in p:
-                continue
-            path, line, message = p.split(":", 2)
-            owner = None
-            for r in c.records:
-                rpath, rline = r.line.rsplit(":", 1)
-                if rpath == path and int(rline) <= int(line):
-                    if owner is None or int(owner.line.rsplit(":", 1)[1]) < int(rline):
-                        owner = r
-            if owner is not None:
-                c.rejected.setdefault(owner.headword, []).append(message.strip())
+        for r in c.records:
+            for p in r.problems:
+                if ": warning:" not in p:
+                    c.rejected.setdefault(r.headword, []).append(p.split(":", 2)[2].strip())
 
 
 def Usable(c):

@@ -48,9 +48,15 @@ int Usage(const std::string& message) {
 // converted to OEM (an accented letter without an OEM form becomes its plain
 // letter; other characters without one are dropped, as the collation drops
 // punctuation), then collated in the open language.
-std::string CollatedWord(const std::string& utf8) {
+// A typed word as OEM text, cut to what a headword can hold.
+std::string TypedOem(const std::string& utf8) {
   std::string oem = TypedUtf8ToOem(utf8);
   if (oem.size() > kHeadwordBlockSize - 1) oem.resize(kHeadwordBlockSize - 1);
+  return oem;
+}
+
+std::string CollatedWord(const std::string& utf8) {
+  std::string oem = TypedOem(utf8);
   CollateForLanguage(oem.data());
   return oem.c_str();
 }
@@ -87,9 +93,7 @@ int Lookup(const Options& o) {
   bool anyFound = false;
   for (const std::string& word : o.words) {
     if (o.words.size() > 1) std::printf("%s:\n", word.c_str());
-    std::string typed = TypedUtf8ToOem(word);
-    if (typed.size() > kHeadwordBlockSize - 1) typed.resize(kHeadwordBlockSize - 1);
-    const std::vector<int32_t> words = MatchingWords(typed.c_str(), CollatedWord(word).c_str());
+    const std::vector<int32_t> words = MatchingWords(TypedOem(word).c_str(), CollatedWord(word).c_str());
     for (int32_t w : words) std::printf("%s\n", HeadwordOfWord(w).c_str());
     if (words.empty()) continue;
     anyFound = true;
