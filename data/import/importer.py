@@ -436,7 +436,8 @@ def main():
     tools = os.path.dirname(os.path.abspath(args.tool))
     coverage = {}
     for lang, src, name in (("en", enPath, "ENGLSPAN.DIC"), ("es", esPath, "SPANENGL.DIC")):
-        dic = os.path.join(args.cache, name)
+        # A run into another folder compiles there, so two runs never share a file.
+        dic = os.path.join(args.cache if os.path.abspath(args.out) == DATA else args.out, name)
         subprocess.run([os.path.join(tools, "dictc"), "--lang", lang, src, dic], check=True,
                        stdout=subprocess.DEVNULL)
         heads = set(curated.Usable(ctx.core[lang]))
