@@ -19,7 +19,7 @@ void AcceptedForms(const std::string& headwordText, int language, std::vector<st
       SpanishFormAt(k, headwordText.c_str(), form);
       forms.emplace_back(form);
     }
-    SpanishFormsWithPronouns(
+    SpanishDerivedForms(
         headwordText.c_str(),
         [](const char* f, void* out) { static_cast<std::vector<std::string>*>(out)->emplace_back(f); },
         &forms);

@@ -22,10 +22,12 @@ void SpanishFormAt(int k, const char* headwordText, char* out);
 
 // A Spanish verb also accepts its infinitive, gerund and affirmative
 // imperatives with one or two pronouns attached (dame, dámelo, hazlo,
-// diciéndole, sentaos, irse). This lists the forms with one pronoun, which
-// are enough to give every such word's first four letters (the form index
-// needs no more); nothing for a headword that is no verb.
-void SpanishFormsWithPronouns(const char* headwordText, void (*add)(const char* form, void* context),
-                              void* context);
+// diciéndole, sentaos, irse, vámonos), and its past participle agreeing in
+// gender and number (hecha, hechos, hechas). This lists those forms, the
+// pronoun ones with one pronoun, which are enough to give every such word's
+// first four letters (the form index needs no more); nothing for a headword
+// that is no verb.
+void SpanishDerivedForms(const char* headwordText, void (*add)(const char* form, void* context),
+                         void* context);
 
 }  // namespace glossa

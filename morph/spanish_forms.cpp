@@ -132,17 +132,24 @@ bool ForEachPronounBase(const char* headwordText, Take take) {
   constexpr int kImperativeTu = 48, kImperativeNosotros = 50, kImperativeVosotros = 51;
   constexpr int kImperativeUstedes = 52, kGerund = 59, kInfinitive = 60;
   char form[kFormSize];
+  constexpr int kPresentNosotros = 3, kIrClass = 41;
   for (int k : {kInfinitive, kGerund, kImperativeTu, kImperativeTu + 1, kImperativeNosotros,
-                kImperativeVosotros, kImperativeUstedes}) {
+                kImperativeVosotros, kImperativeUstedes, kPresentNosotros}) {
+    if (k == kPresentNosotros) {
+      // ir alone takes the indicative vamos as its nosotros imperative
+      // before a pronoun: vámonos, vámosle (vayámonos is its other form).
+      const char* brace = std::strchr(headwordText, '{');
+      if (brace == nullptr || ReadCode(brace) != kIrClass) continue;
+    }
     SpanishFormAt(k, headwordText, form);
     const size_t n = std::strlen(form);
     if (n == 0) continue;
-    if (take(form, Pronouns(kAttachedPronouns))) return true;
+    if (k != kPresentNosotros && take(form, Pronouns(kAttachedPronouns))) return true;
     if (k == kInfinitive && n > 2 && std::strcmp(form + n - 2, "se") == 0) {
       // The infinitive of a pronominal headword: lavarse gives lavarme.
       form[n - 2] = '\0';
       if (take(form, Pronouns(kAttachedPronouns))) return true;
-    } else if (k == kImperativeNosotros && form[n - 1] == 's') {
+    } else if ((k == kImperativeNosotros || k == kPresentNosotros) && form[n - 1] == 's') {
       form[n - 1] = '\0';
       if (take(form, Pronouns(kAfterNosotros))) return true;
     } else if (k == kImperativeVosotros && form[n - 1] == 'd') {
@@ -176,6 +183,24 @@ bool BaseWithPronouns(const char* typed, const char* base, Pronouns first) {
     }
   }
   return false;
+}
+
+// The past participle's feminine and plurals (hecha, hechos, hechas), which
+// agree with a noun in the passive and as an adjective; a participle not
+// ending in o (none in the classes) has none. Calls add(form) for each.
+template <typename Add>
+void ForEachParticipleAgreement(const char* headwordText, Add add) {
+  constexpr int kPastParticipleForm = 58;
+  char form[kFormSize];
+  SpanishFormAt(kPastParticipleForm, headwordText, form);
+  const size_t n = std::strlen(form);
+  if (n < 2 || form[n - 1] != 'o' || n + 2 >= sizeof form) return;
+  for (const char* ending : {"a", "os", "as"}) {
+    char agreeing[kFormSize];
+    std::memcpy(agreeing, form, n - 1);
+    std::strcpy(agreeing + n - 1, ending);
+    add(agreeing);  // may change its copy (collation)
+  }
 }
 
 bool TooLong(const char* headwordText) {
@@ -226,14 +251,21 @@ int SpanishFormMatches(const char* typed, const char* headwordText) {
     if (std::strcmp(form, typed) == 0) return 1;
   }
   if (count != kVerbForms) return 0;
+  bool agrees = false;
+  ForEachParticipleAgreement(headwordText, [&](char* f) {
+    CollateSpanish(f);
+    agrees = agrees || std::strcmp(f, typed) == 0;
+  });
+  if (agrees) return 1;
   return ForEachPronounBase(headwordText, [typed](const char* base, Pronouns first) {
     return BaseWithPronouns(typed, base, first);
   });
 }
 
-void SpanishFormsWithPronouns(const char* headwordText, void (*add)(const char* form, void* context),
-                              void* context) {
+void SpanishDerivedForms(const char* headwordText, void (*add)(const char* form, void* context),
+                         void* context) {
   if (SpanishFormCount(headwordText) != kVerbForms) return;
+  ForEachParticipleAgreement(headwordText, [&](const char* f) { add(f, context); });
   ForEachPronounBase(headwordText, [&](const char* base, Pronouns first) {
     char longer[kFormSize + 8];
     for (const char* p : first) {

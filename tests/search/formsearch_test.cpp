@@ -141,8 +141,14 @@ TEST_P(Spanish, FindsEveryHeadwordOfAForm) {
       {"creo", {"creer", "crear"}},
       {"dalelolo", {}},  // three pronouns
       {"darx", {}},
+      {"v\xA0monos", {"ir"}},  // ir's nosotros imperative before nos is vamos
+      {"vamonos", {"ir"}},
+      // The participle agrees like an adjective: hecha, tenidos.
+      {"hechas", {"hacer"}},
+      {"tenidas", {"tener"}},
       {"tenidolo", {}},  // no pronoun after a participle
-      {"tengome", {}},   // nor after a finite form
+      {"tenidoa", {}},
+      {"tengome", {}},  // nor after a finite form
   };
   for (const auto& c : cases) EXPECT_EQ(LookupHeadwords(c.word), c.expected) << c.word;
 }
