@@ -301,6 +301,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--distribute", action="store_true",
                     help="write the records of FILE... into data/core/<lang>/<initial>.txt, sorted")
+    ap.add_argument("--sort", action="store_true",
+                    help="rewrite each FILE with its records sorted by headword (comments are dropped)")
     ap.add_argument("--lang", choices=["en", "es"])
     ap.add_argument("--hunspell", action="store_true", help="also list words hunspell rejects")
     ap.add_argument("files", nargs="+")
@@ -311,6 +313,18 @@ def main():
         for p in problems:
             print(p)
         print("%d records written to %s" % (n, os.path.join(CORE, args.lang)))
+        sys.exit(0)
+    if args.sort:
+        for path in args.files:
+            problems = []
+            records = Parse(path, LangOf(path, args.lang), problems)
+            if any(": warning:" not in p for p in problems):
+                print("\n".join(problems) + "\n%s: not sorted, fix the problems first" % path)
+                sys.exit(1)
+            records.sort(key=lambda r: SortKeyOf(r.headword))
+            with open(path, "w", encoding="utf-8", newline="\n") as f:
+                f.write("\n".join(RecordText(r) for r in records))
+            print("%s: %d records sorted" % (path, len(records)))
         sys.exit(0)
     status = 0
     for path in args.files:
