@@ -83,6 +83,23 @@ void AddListedForms(FormList& list, const char* p) {
   }
 }
 
+// A phrase whose first word is be (be born, be able to) inflects that word
+// as the verb be does, in every person and number: am, is, are, was, were,
+// being, been, each followed by the rest of the phrase. The phrase's stored
+// group has room for one past only, so the rule gives the forms it lacks
+// (was born beside were born).
+bool IsBePhrase(const Form& word) { return word.length > 3 && std::strncmp(word.c_str(), "be ", 3) == 0; }
+
+void AddBePhraseForms(FormList& list, const Form& word) {
+  static const char* const kForms[] = {"am", "is", "are", "was", "were", "being", "been"};
+  for (const char* be : kForms) {
+    Form form;
+    form.Assign(be);
+    form.Append(word.c_str() + 2, word.length - 2);
+    list.Add(form);
+  }
+}
+
 }  // namespace
 
 void BuildEnglishForms(const char* headwordText, char* list) {
@@ -136,6 +153,9 @@ void BuildEnglishForms(const char* headwordText, char* list) {
         break;
     }
   }
+  // A be phrase is a verb phrase whether it carries its verb codes or, cut
+  // for length, none at all.
+  if (IsBePhrase(word) && (brace == nullptr || IsEnglishVerb(headwordText))) AddBePhraseForms(forms, word);
 }
 
 int EnglishFormMatches(const char* typed, const char* headwordText) {

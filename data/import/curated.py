@@ -6,6 +6,7 @@ the Apertium analyser), every gender against the analyser, no empty or
 duplicated sense (core.Parse). A record that fails keeps the generated entry
 and is listed in the report with its reasons."""
 
+import os
 import subprocess
 
 import core
@@ -26,6 +27,7 @@ class Core:
         self.rejected = {}  # headword -> [reason]
         self.applied = 0
         self.byHead = {}
+        self.derived = set()  # headwords whose entry comes from another record (irse from ir)
         for r in self.records:
             self.byHead.setdefault(r.headword, r)
 
@@ -36,8 +38,10 @@ def Analyse(words):
     words = sorted(set(words))
     if not words:
         return {}
-    out = subprocess.run(["lt-proc", "-a", ANALYSER], input="\n".join("^%s$" % w for w in words) + "\n",
-                         capture_output=True, text=True).stdout
+    # Plain text in, one word a line: the analyser tokenises it itself (the
+    # ^...$ stream syntax is for its generator and is refused here).
+    out = subprocess.run(["lt-proc", "-a", ANALYSER], input="\n".join(words) + "\n",
+                         capture_output=True, text=True, check=True).stdout
     result = {}
     for chunk in out.split("$"):
         chunk = chunk.strip()
@@ -65,6 +69,30 @@ def NounGenders(analyses):
                 if t in ("m", "f", "mf"):
                     out.add(t)
     return out
+
+
+def ListedGenders():
+    """{(word, gender)} from data/core/genders.tsv: genders checked by hand
+    that the analyser does not list (cliente m/f, el parte)."""
+    listed = set()
+    with open(os.path.join(core.CORE, "genders.tsv"), encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                word, gender, _ = line.rstrip("\n").split("\t", 2)
+                listed.add((word, gender))
+    return listed
+
+
+def ListedSpellings():
+    """{lang: {word}} from data/core/spellings.tsv: words the spell checkers
+    lack that are right (ADN, whisky)."""
+    listed = {"en": set(), "es": set()}
+    with open(os.path.join(core.CORE, "spellings.tsv"), encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                lang, word, _ = line.rstrip("\n").split("\t", 2)
+                listed[lang].add(word)
+    return listed
 
 
 def GenderAgrees(claimed, genders):
@@ -101,6 +129,9 @@ def Check(cores):
     nouns |= {t for c in cores if c.lang == "en" for r in c.records for t, _ in NounTranslations(r)}
     analyses = Analyse(bad["es"] | nouns)
     bad["es"] = {w for w in bad["es"] if w not in analyses and w.lower() not in analyses}
+    for lang, right in ListedSpellings().items():
+        bad[lang] -= right
+    listed = ListedGenders()
     for c in cores:
         for r in c.records:
             reasons = []
@@ -111,13 +142,16 @@ def Check(cores):
             if c.lang == "es":
                 g = NounGenders(analyses.get(r.headword))
                 for p in r.parts:
-                    if p.pos == "noun" and p.gender and not GenderAgrees(p.gender, g) \
+                    # With a feminine of its own (esclavo, esclava) the headword is the
+                    # masculine: noun m/f then means both forms, translated alike.
+                    claimed = "m" if r.feminine and p.gender == "m/f" else p.gender
+                    if p.pos == "noun" and p.gender and not GenderAgrees(claimed, g) and (r.headword, p.gender) not in listed \
                             and not (r.feminine and p.gender == "f"):
                         reasons.append("gender %s, analyser %s" % (p.gender, "/".join(sorted(g))))
             else:
                 for t, gender in NounTranslations(r):
                     g = NounGenders(analyses.get(t))
-                    if not GenderAgrees(gender, g):
+                    if not GenderAgrees(gender, g) and (t, gender) not in listed:
                         reasons.append("gender of %s: %s, analyser %s" % (t, gender, "/".join(sorted(g))))
             if reasons:
                 c.rejected[r.headword] = reasons
@@ -213,11 +247,33 @@ def InjectSpanish(heads, c):
                 rec["genders"].append(p.gender.rstrip("pl") if p.gender != "m/f" else "m/f")
 
 
+def ReflexiveBase(word, usable):
+    """The core record whose reflexive part is the entry of a -se headword
+    with no record of its own (irse under ir, reírse under reír)."""
+    if not word.endswith("se") or word in usable:
+        return None
+    base = usable.get(word[:-2])
+    if base and any(p.pos == "reflexive verb" for p in base.parts):
+        return base
+    return None
+
+
 def Replace(records, c, lang):
-    """Gives each record of a core headword the core's entry."""
+    """Gives each record of a core headword the core's entry; a Spanish -se
+    headword gets the reflexive part of its verb's record."""
     usable = Usable(c)
     for r in records:
         core_rec = usable.get(r["word"])
+        base = ReflexiveBase(r["word"], usable) if lang == "es" and core_rec is None else None
+        if base is not None:
+            r.pop("see", None)
+            r.pop("why", None)
+            r["parts"] = [(entries.Escape(p.pos), [_Sense(s, lang) for s in p.senses])
+                          for p in base.parts if p.pos == "reflexive verb"]
+            r.setdefault("notes", [])
+            r["curated"] = True
+            c.derived.add(r["word"])
+            continue
         if core_rec is None:
             continue
         r.pop("see", None)

@@ -7,6 +7,7 @@ adjectives. Reference forms come from the Apertium generator, WordNet's
 exception lists and the npm irregular lists; hunspell en-US judges every
 form a rule makes."""
 
+import os
 import re
 
 CODE_CHARS = set("VNA12")
@@ -299,3 +300,193 @@ class EnglishMorphology:
             self.irregularReport.append((lemma, "adjective", " ".join(forms)))
             return [GroupText(forms, " ")]
         return []
+
+
+# -- headword casing, vetting and part-of-speech order ---------------------------
+
+# WordNet's part of speech for an Apertium tag and for an entry label.
+WORDNET_POS = {"n": "n", "vblex": "v", "vbmod": "v", "vaux": "v", "vbser": "v", "vbhaver": "v", "vbdo": "v",
+               "adj": "a", "adv": "r", "preadv": "r"}
+LABEL_WORDNET = {"noun": "n", "verb": "v", "adjective": "a", "adverb": "r"}
+TOKEN = re.compile(r"[ \-]")
+
+
+def _Capitalised(word):
+    return word[:1].upper() + word[1:]
+
+
+class HeadwordCasing:
+    """Capitalises the proper adjectives and nouns the bilingual data writes
+    in lower case (american, monday). `wn` is WordNet's {lower-case lemma:
+    {pos: {lemma as WordNet spells it}}}, `hun` the hunspell en-US word set.
+
+    A lemma hunspell accepts capitalised only is proper unless WordNet
+    knows it in lower case (savannah the grassland); one hunspell accepts in
+    lower case too is proper when WordNet spells it with a capital as this
+    part of speech and in lower case as another only (Danish the adjective,
+    danish the pastry); one hunspell does not know is proper when WordNet
+    spells it with a capital only. A phrase is cased word by word (a
+    hyphenated word by its last part: co-owner stays, pre-Columbian; a
+    letter stays), and lemmas with a capital letter are the data's own
+    casing and stay."""
+
+    def __init__(self, wn, hun):
+        self.wn, self.hun = wn, hun
+
+    def Proper(self, word, wnPos=None):
+        """True when the lower-case word is, as WordNet's part of speech
+        wnPos (or as any), a proper adjective or noun."""
+        known = self.wn.get(word, {})
+        every = set().union(*known.values()) if known else set()
+        spellings = known.get(wnPos) or every
+        cap = _Capitalised(word)
+        if word in self.hun:
+            return cap in self.hun and cap in spellings and word not in spellings and word in every
+        if cap in self.hun:
+            return word not in spellings
+        return cap in spellings and word not in spellings
+
+    def LowerWord(self, word):
+        """True when the lower-case spelling is a word of its own: WordNet
+        spells it so, or hunspell does and WordNet does not know it."""
+        known = self.wn.get(word)
+        return word in set().union(*known.values()) if known else word in self.hun
+
+    def _Word(self, word, wnPos):
+        if len(re.sub(r"'s?$", "", word)) < 2:
+            return word  # a letter (dot the i's): the pronoun I is the closed-class table's
+        parts = word.split("-")
+        if not self.Proper(parts[-1], wnPos if len(parts) == 1 else None):
+            return word
+        last = len(parts) - 1
+        return "-".join(_Capitalised(p) if k == last or self.Proper(p) else p for k, p in enumerate(parts))
+
+    def Case(self, text, pos=None):
+        if text != text.lower():
+            return text
+        wnPos = WORDNET_POS.get(pos)
+        if " " in text and text in self.wn:
+            # A phrase WordNet knows is cased as WordNet spells it.
+            spellings = self.wn[text].get(wnPos) or set().union(*self.wn[text].values())
+            return text if text in spellings else min(spellings)
+        return " ".join(self._Word(w, wnPos if " " not in text else None) for w in text.split(" "))
+
+
+def RecaseLike(british, american):
+    """The British spelling with the capitals of its American headword
+    (americanised -> Americanised for Americanized): the two have the same
+    words, and only their first letters are recased."""
+    bw, aw = british.split(" "), american.split(" ")
+    if len(bw) != len(aw):
+        return british
+    return " ".join(_Capitalised(b) if a[:1].isupper() and b[:1].islower() else b for b, a in zip(bw, aw))
+
+
+def MergeCaseTwins(heads, curatedWords, lowerWord):
+    """Folds a lower-case headword into its capitalised twin when the lower
+    case is no word of its own (basque, asturian: `lowerWord` says), or when
+    each of its parts of speech is the twin's too, with the same senses or
+    with the twin's curated entry (catholic into Catholic). A twin with
+    senses of its own (the modal may and the month May, the orthodox view
+    and the Orthodox Church) stays apart, as does one with a curated record
+    of its own. Returns [(lower, capitalised)] merged, and [(lower,
+    capitalised)] kept."""
+    merged, kept = [], []
+    for word in sorted(heads):
+        twin = next((w for w in (_Capitalised(word), word.title()) if w != word and w in heads), None)
+        if word != word.lower() or twin is None:
+            continue
+        rec, into = heads[word], heads[twin]
+
+        def Covered(label, senses):
+            return label in into["parts"] and (twin in curatedWords or set(senses) <= set(into["parts"][label]))
+
+        if word in curatedWords or (lowerWord(word) and not all(Covered(*p) for p in rec["parts"].items())):
+            kept.append((word, twin))
+            continue
+        for label, senses in rec["parts"].items():
+            have = into["parts"].setdefault(label, [])
+            have += [s for s in senses if s not in have]
+        for pos, value in rec["pos"].items():
+            into["pos"].setdefault(pos, value)
+        for b in rec["british"]:
+            if RecaseLike(b, twin) not in into["british"]:
+                into["british"].append(RecaseLike(b, twin))
+        del heads[word]
+        merged.append((word, twin))
+    return merged, kept
+
+
+# English headwords kept although no spelling source knows them.
+ALLOWED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "allowed-en.tsv")
+
+
+def ReadAllowed(path=ALLOWED):
+    """{word: reason} from a list of English headwords kept although no
+    spelling source knows them (lines 'word<TAB>reason', '#' comments)."""
+    allowed = {}
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cols = line.split("\t")
+            if len(cols) != 2 or not cols[0].strip() or not cols[1].strip():
+                raise ValueError("%s:%d: want word<TAB>reason" % (path, n))
+            allowed[cols[0]] = cols[1]
+    return allowed
+
+
+class HeadwordVetting:
+    """Finds the generated English headwords no English source knows: each
+    word of the headword (split at blanks and hyphens, without a possessive
+    's) is looked up in hunspell en-US in every casing, in WordNet and in
+    the pronouncing dictionary, and a whole phrase in WordNet and the
+    pronouncing dictionary first. A headword with an unknown word is
+    foreign when hunspell es_ES or the Apertium Spanish analyser (`spanish`,
+    a function of a word list giving the words it knows) knows every such
+    word, else misspelt."""
+
+    def __init__(self, hun, wn, cmu, esHun, spanish):
+        self.hun, self.wn, self.cmu, self.esHun, self.spanish = hun, wn, cmu, esHun, spanish
+
+    def _Casings(self, word):
+        return (word, word.lower(), _Capitalised(word.lower()), word.upper())
+
+    def Unknown(self, headword):
+        """The words of the headword no English source knows."""
+        lower = headword.lower()
+        if lower in self.wn or lower in self.cmu:
+            return []
+        out = []
+        for token in TOKEN.split(headword):
+            token = re.sub(r"'s?$", "", token)
+            if not token or any(c in self.hun for c in self._Casings(token)):
+                continue
+            if token.lower() not in self.wn and token.lower() not in self.cmu:
+                out.append(token)
+        return out
+
+    def Classify(self, headwords):
+        """{headword: ("foreign" or "misspelt", [unknown word, ...])} for the
+        headwords with an unknown word."""
+        unknown = {h: self.Unknown(h) for h in headwords}
+        unknown = {h: u for h, u in unknown.items() if u}
+        words = sorted({t for u in unknown.values() for t in u})
+        analysed = self.spanish([t.lower() for t in words])
+        spanish = {t for t in words if any(c in self.esHun for c in self._Casings(t)) or t.lower() in analysed}
+        return {h: ("foreign" if all(t in spanish for t in u) else "misspelt", u) for h, u in unknown.items()}
+
+
+def OrderParts(parts, counts, fixed=()):
+    """The parts of speech [(label, senses)] with the noun, verb, adjective
+    and adverb ordered by WordNet's tagged-sense counts of the lemma
+    (`counts`: {wordnet pos: count}), most first; they take one another's
+    places, ties keep their order, and every other part (and each label in
+    `fixed`, a closed-class word's) keeps its own place."""
+    movable = [i for i, (label, _) in enumerate(parts) if label in LABEL_WORDNET and label not in fixed]
+    ranked = sorted(movable, key=lambda i: -counts.get(LABEL_WORDNET[parts[i][0]], 0))
+    out = list(parts)
+    for slot, i in zip(movable, ranked):
+        out[slot] = parts[i]
+    return out

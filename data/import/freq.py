@@ -47,34 +47,119 @@ def Ranks(records, lang, engine, words):
     return {h: n + 1 for n, h in enumerate(order)}
 
 
-def Coverage(lang, dictionary, glossa, words, curated, limit):
-    """Of the `limit` most frequent words that are words (letters only), how
-    many the compiled dictionary finds, and how many find a headword with a
-    curated entry first; with the words it misses."""
-    sample = []
-    for w, _ in words:
-        if w.isalpha() and (w != w.upper() or len(w) > 1 or w in ("I", "a", "y", "o", "e", "u")):
-            sample.append(w)
-        if len(sample) == limit:
-            break
-    found, checked, missing = 0, 0, []
-    for i in range(0, len(sample), 400):
-        chunk = sample[i:i + 400]
+def Lookup(lang, dictionary, glossa, words):
+    """{word: [headword, ...]} as the compiled dictionary finds each word
+    (first match first); a word it misses maps to []."""
+    answers = {}
+    for i in range(0, len(words), 400):
+        chunk = words[i:i + 400]
         out = subprocess.run([glossa, "lookup", "--lang", lang, "--dict", dictionary] + chunk,
                              capture_output=True, text=True).stdout
-        answers, cur = {}, None
+        cur = None
         for line in out.split("\n"):
             if line.endswith(":") and line[:-1] in chunk and cur != line[:-1]:
                 cur = line[:-1]
                 answers[cur] = []
             elif cur is not None and line.strip():
                 answers[cur].append(line.strip())
-        for w in chunk:
-            heads = answers.get(w, [])
-            if heads:
-                found += 1
-                if heads[0].split("{", 1)[0] in curated:
-                    checked += 1
+    return {w: answers.get(w, []) for w in words}
+
+
+# Pieces a subtitle tokenizer cuts from English contractions (didn't: didn,
+# t) and ordinals (4th: th).
+CONTRACTION_PIECES = {"s", "t", "d", "m", "ll", "re", "ve", "th", "nd", "rd"}
+
+
+def Classify(lang, words, weights, enHun, esHun, analyses):
+    """{word: class} for the listed words, by rules that never look at the
+    dictionary:
+    - `fragment`: a piece of an English contraction or ordinal (didn, ll, th),
+      or a subtitle's l read for I (ls, ln: Is, In);
+    - `name`: a name or other proper noun; English: capitalised in the list
+      and either unknown to hunspell in lower case or a capitalised word of
+      hunspell's own (Jack, Mike: a subtitle capitalises every word that
+      starts a sentence, so the capital alone proves nothing); Spanish: a word hunspell es and the
+      analyser do not know as a common word and that hunspell (es or en) knows
+      capitalised or the analyser as a proper noun;
+    - `foreign`: a word of the other language, rejected by the list's own
+      hunspell (and analyser) and accepted by the other's (the, hey; de, la);
+    - else `word`."""
+    out = {}
+    for w in words:
+        low = w.lower()
+        if lang == "en":
+            if low in CONTRACTION_PIECES or (low + "'t" in enHun and low not in enHun) or \
+                    (w.startswith("l") and w not in enHun and "I" + w[1:] in enHun):
+                out[w] = "fragment"
+            elif w[:1].isupper() and w != "I" and (low not in enHun or w in enHun):
+                out[w] = "name"
+            elif low not in enHun and w not in enHun and low in esHun:
+                out[w] = "foreign"
             else:
-                missing.append(w)
-    return len(sample), found, checked, missing
+                out[w] = "word"
+            continue
+        known = [a for a in analyses.get(low, ()) if a[1][:1] != ["np"]]
+        proper = any(a[1][:1] == ["np"] for a in analyses.get(low, []) + analyses.get(w.capitalize(), []))
+        # The analyser is the judge of common words: hunspell es lists many
+        # names in lower case too (james, york).
+        if known:
+            out[w] = "word"
+        elif w.capitalize() in esHun or w.capitalize() in enHun or proper:
+            out[w] = "name"
+        elif low in esHun:
+            out[w] = "word"
+        elif low in enHun:
+            out[w] = "foreign"
+        else:
+            out[w] = "word"
+    return out
+
+
+def FrequentWords(words, limit):
+    """The `limit` most frequent listed words that are words (letters only)."""
+    sample = []
+    for w, _ in words:
+        if w.isalpha() and (w != w.upper() or len(w) > 1 or w in ("I", "a", "y", "o", "e", "u")):
+            sample.append(w)
+        if len(sample) == limit:
+            break
+    return sample
+
+
+def Coverage(lang, dictionary, glossa, sample, classes, curated):
+    """Of the sample, how many the compiled dictionary finds and how many find
+    a headword with a curated entry first, for the whole sample and for its
+    words proper; with the words it misses and the excluded words by class."""
+    found = Lookup(lang, dictionary, glossa, sample)
+    result = {"all": len(sample), "found": 0, "checked": 0, "words": 0, "wordsFound": 0,
+              "missing": [], "excluded": {}}
+    for w in sample:
+        heads = found[w]
+        result["found"] += bool(heads)
+        result["checked"] += bool(heads) and heads[0].split("{", 1)[0] in curated
+        if classes[w] != "word":
+            result["excluded"].setdefault(classes[w], []).append(w)
+            continue
+        result["words"] += 1
+        result["wordsFound"] += bool(heads)
+        if not heads:
+            result["missing"].append(w)
+    return result
+
+
+def HeldOut(path):
+    """[(word, class)] of a held-out draw (data/heldout/<lang>.txt)."""
+    with open(path, encoding="utf-8") as f:
+        return [tuple(line.rstrip("\n").split("\t")) for line in f if not line.startswith("#") and line.strip()]
+
+
+def HeldOutFigures(lang, dictionary, glossa, drawn):
+    """Of the held-out words, how many are found: all, and the words proper."""
+    found = Lookup(lang, dictionary, glossa, sorted({w for w, _ in drawn}))
+    words = [w for w, c in drawn if c == "word"]
+    missing = {}
+    for w in words:
+        if not found[w]:
+            missing[w] = missing.get(w, 0) + 1
+    return {"all": len(drawn), "allFound": sum(1 for w, _ in drawn if found[w]),
+            "words": len(words), "wordsFound": sum(1 for w in words if found[w]), "missing": missing}

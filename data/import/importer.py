@@ -18,10 +18,14 @@ import engine
 import english
 import entries
 import freq
+import genders
 import pron
+import spanish_pron
 import report
+import numerals
 import sources
 import spanish
+import spanish_checks
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.dirname(HERE)
@@ -105,7 +109,9 @@ class Stats:
 
 def BuildEnglish(ctx):
     am, stats = ctx.am, ctx.enStats
-    heads = {}  # American lemma -> record
+    heads = {}  # American lemma, proper ones capitalised -> record
+    casing = english.HeadwordCasing(ctx.wnLemmas, ctx.enHun)
+    spelled = {}  # headword -> the lemma spellings it was made from
     for (enLemma, enTags, enHead, enTail, esLemma, esTags, _, _) in ctx.enBil:
         pos = enTags[0]
         label = entries.POS_LABELS.get(pos)
@@ -113,10 +119,15 @@ def BuildEnglish(ctx):
             continue
         if not SPANISH_WORD.match(esLemma.lower()) or PLACEHOLDER in (enLemma, esLemma):
             continue
-        word = am.Text(enLemma)
+        if numerals.FromData(pos, enTags, enLemma, ctx.ordinals):
+            continue  # numerals.Merge makes the numerals by rule
+        american = am.Text(enLemma)
+        word = casing.Case(american, pos)
+        spelled.setdefault(word, set()).add(american)
         rec = heads.setdefault(word, {"parts": {}, "british": [], "pos": {}})
-        if word != enLemma and enLemma not in rec["british"]:
-            rec["british"].append(enLemma)
+        british = english.RecaseLike(enLemma, word)
+        if american != enLemma and british not in rec["british"]:
+            rec["british"].append(british)
         gender = entries.Gender(esTags) if esTags[0] == "n" else None
         if gender:
             sense = ", ".join(entries.Translation(w, g) for w, g in spanish.NounSurface(ctx.esGen, esLemma, gender))
@@ -127,6 +138,7 @@ def BuildEnglish(ctx):
             senses.append(sense)
         rec["pos"].setdefault(pos, (enLemma, enHead, enTail))
     curated.InjectEnglish(heads, ctx.core["en"], am)
+    ctx.enHeadwords = VetEnglish(ctx, heads, spelled, casing)
 
     morph = ctx.enMorph
     morph.PrimeRules(w for w in heads if " " not in w)
@@ -171,9 +183,55 @@ def BuildEnglish(ctx):
     # The closed-class table adds its own words and senses; the modal verbs
     # counted above are not counted again.
     modals = {w for w, r in heads.items() if w in MODALS or "vbmod" in r["pos"]}
+    records = numerals.Merge(records, "en", stats)
     records = closed_class.Merge(records, ctx.closed["en"], stats, True, modals)
     closed_class.CheckTargets(records, ctx.closed["en"])
+    ctx.enHeadwords["reordered"] = OrderEnglishParts(ctx, records)
     return curated.Replace(records, ctx.core["en"], "en")
+
+
+def VetEnglish(ctx, heads, spelled, casing):
+    """Merges the case twins and drops the headwords no English source
+    knows (see english.HeadwordCasing and english.HeadwordVetting); the
+    curated and closed-class headwords are left alone. Returns what it did,
+    for the report."""
+    usable = set(curated.Usable(ctx.core["en"]))
+    # A headword made from a lower-case lemma only is one the casing
+    # capitalised; one made from both spellings, a twin it merged.
+    recased = {w: s for w, s in spelled.items() if w in heads and any(x != w for x in s)}
+    done = {"capitalised": sorted(w for w, s in recased.items() if w not in s),
+            "merged": sorted(w for w, s in recased.items() if w in s)}
+    merged, kept = english.MergeCaseTwins(heads, usable, casing.LowerWord)
+    done["merged"] = sorted(done["merged"] + [twin for _, twin in merged])
+    done["twins kept"] = kept
+    vetting = english.HeadwordVetting(ctx.enHun, ctx.wnLemmas, ctx.cmu, ctx.esHun, curated.Analyse)
+    found = vetting.Classify(sorted(w for w in heads if w not in usable and w not in ctx.closed["en"]))
+    allowed = english.ReadAllowed()
+    done["allowed"] = sorted(w for w in found if w in allowed)
+    done["unused allowances"] = sorted(w for w in allowed if w not in found)
+    for kind in ("foreign", "misspelt"):
+        done[kind] = [(w, found[w][1]) for w in sorted(found) if found[w][0] == kind and w not in allowed]
+        for w, _ in done[kind]:
+            del heads[w]
+    return done
+
+
+def OrderEnglishParts(ctx, records):
+    """Orders the parts of speech of each generated headword by WordNet's
+    tagged-sense counts (english.OrderParts); a closed-class word's own
+    parts keep their places, a curated record keeps its order. Returns the
+    headwords whose order changed."""
+    usable = curated.Usable(ctx.core["en"])
+    changed = []
+    for r in records:
+        if "see" in r or r["word"] in usable or len(r["parts"]) < 2:
+            continue
+        fixed = ctx.closed["en"].get(r["word"], {}).get("parts", {})
+        parts = english.OrderParts(r["parts"], ctx.wnCounts.get(r["word"].lower(), {}), fixed)
+        if parts != r["parts"]:
+            r["parts"] = parts
+            changed.append(r["word"])
+    return sorted(changed)
 
 
 # -- Spanish to English --------------------------------------------------------
@@ -186,6 +244,8 @@ def BuildSpanish(ctx):
         label = entries.POS_LABELS.get(pos)
         if label is None or not SPANISH_WORD.match(esLemma) or not engine.Encodable(esLemma):
             continue
+        if numerals.FromData(pos, esTags, enLemma, ctx.ordinals):
+            continue  # numerals.Merge makes the numerals by rule
         if not ENGLISH_WORD.match(enLemma) or PLACEHOLDER in (enLemma, esLemma):
             continue
         rec = heads.setdefault(esLemma, {"parts": {}, "pos": {}, "genders": [], "senseGender": {}})
@@ -201,6 +261,7 @@ def BuildSpanish(ctx):
             if g:
                 rec["senseGender"].setdefault(sense, g)
     curated.InjectSpanish(heads, ctx.core["es"])
+    screen = ScreenSpanish(ctx, heads)
 
     gens = [ctx.esGen, ctx.caGen]
     # Verbs: fit a class with our engine.
@@ -266,7 +327,8 @@ def BuildSpanish(ctx):
                 best, bestScore = c, len(g)
         made = set(candForms[w + "{%d}" % best]) if best else {w}
         inflection[w] = best
-        madeAll.update(made)
+        if w not in classes:  # a verb's class wins: its noun's plural (poderes) needs a cross-reference
+            madeAll.update(made)
         refs[w] = ref
         stats.Add("nouns and adjectives with code %s" % (best or "none"))
         if "n" in heads[w]["pos"] and not heads[w]["genders"]:
@@ -283,6 +345,12 @@ def BuildSpanish(ctx):
         for f in refs[w]:
             if f not in madeAll and f not in heads and engine.Encodable(f):
                 crossRefs.setdefault(f, w)
+    codeForms = {w: set(candForms[w + "{%d}" % inflection[w]]) if inflection[w] else {w} for w in nominal}
+    ctx.esScreened["bogus forms"] = spanish_checks.BogusForms(crossRefs, codeForms, screen,
+                                                                    spanish_checks.ReadAllowed())
+    for f, _ in ctx.esScreened["bogus forms"]:
+        del crossRefs[f]
+    ctx.esScreened["unused allowances"] = [w for w in ctx.esScreened["unused allowances"] if w not in crossRefs]
 
     records = []
     for word in sorted(heads):
@@ -303,6 +371,8 @@ def BuildSpanish(ctx):
                 # Senses grouped by the gender the noun has in each (el
                 # capital, la capital).
                 fallback = "/".join(rec["genders"]) if rec["genders"] else None
+                if fallback and fallback not in ("m", "f", "m/f"):
+                    fallback = "m/f" if {"m", "f"} <= set(fallback.split("/")) else rec["genders"][0]
                 byGender = {}
                 for s in rec["parts"][label]:
                     byGender.setdefault(rec["senseGender"].get(s, fallback), []).append(s)
@@ -312,13 +382,48 @@ def BuildSpanish(ctx):
             else:
                 parts.append((shown, rec["parts"][label]))
             stats.Add(label if not (label == "verb" and word in phrases) else "verb phrase")
-        records.append({"text": text, "word": word, "parts": parts, "notes": []})
+        entry = {"text": text, "word": word, "parts": parts, "notes": []}
+        # A noun of both genders whose code makes its own feminine (abogado:
+        # abogada; doctor: doctora) shows it: "abogado, -a" beside "noun, m/f".
+        if word not in classes and inflection.get(word) in (92, 93) and any(p[0] == "noun, m/f" for p in parts):
+            entry["display"] = word + ", -a"
+            stats.Add("nouns of both genders shown with their feminine (abogado, -a)")
+        records.append(entry)
     for form in sorted(crossRefs):
         records.append({"text": form, "word": form, "see": crossRefs[form], "why": None})
         stats.Add("form cross-references")
+    records = numerals.Merge(records, "es", stats)
     records = closed_class.Merge(records, ctx.closed["es"], stats, False)
     closed_class.CheckTargets(records, ctx.closed["es"])
     return curated.Replace(records, ctx.core["es"], "es"), verbReport, phrases
+
+
+def ScreenSpanish(ctx, heads):
+    """Drops the generated headwords hunspell es_ES and the Apertium
+    analyser both reject and the adjectives that are a verb's gerund (see
+    spanish_checks); curated and closed-class headwords are left alone.
+    Returns the judge, which also screens the form cross-references."""
+    keep = set(curated.Usable(ctx.core["es"])) | set(ctx.closed["es"])
+    generated = sorted(w for w in heads if w not in keep)
+    allowed = spanish_checks.ReadAllowed()
+    written = {surface for rows in ctx.caGen.values() for _, surface in rows}
+    judge = spanish_checks.Judge(ctx.esHun, sources.AnalyseSpanish, written)
+    done = {}
+    done["misspelt"], done["allowed"] = spanish_checks.Misspelt(generated, judge, allowed)
+    for w in done["misspelt"]:
+        del heads[w]
+    verbs = {w for w, r in heads.items() if "verb" in r["parts"]}
+    gerunds = spanish_checks.GerundAdjectives({w: heads[w] for w in generated if w in heads}, verbs)
+    done["gerunds"] = [(w, v) for w, v in gerunds if w not in allowed]
+    done["allowed"] += [w for w, _ in gerunds if w in allowed]
+    for w, _ in done["gerunds"]:
+        del heads[w]["parts"]["adjective"]
+        heads[w]["pos"].pop("adj", None)
+        if not heads[w]["parts"]:
+            del heads[w]
+    done["unused allowances"] = sorted(set(allowed) - set(done["allowed"]))
+    ctx.esScreened = done
+    return judge
 
 
 # -- pronunciations and output -------------------------------------------------
@@ -342,7 +447,7 @@ def EnglishPronunciations(ctx, words):
             need.append(w)
     for w, ipa in pron.Espeak("en-us", need, ctx.cache).items():
         if ipa:
-            result[w] = pron.MoveSpanishStress(ipa)
+            result[w] = pron.EspeakEnglishToIpa(ipa)
             ctx.pronSource["espeak en-us"] = ctx.pronSource.get("espeak en-us", 0) + 1
     return result
 
@@ -379,6 +484,7 @@ def main():
     ap.add_argument("--out", default=DATA)
     args = ap.parse_args()
     os.makedirs(args.cache, exist_ok=True)
+    os.makedirs(args.out, exist_ok=True)
     started = time.time()
 
     class Ctx:
@@ -388,6 +494,7 @@ def main():
     ctx.cache = args.cache
     ctx.engine = engine.Engine(args.tool)
     ctx.enStats, ctx.esStats = Stats(), Stats()
+    ctx.ordinals = numerals.EnglishOrdinals()
     ctx.pronSource = {}
     ctx.closed = closed_class.Load()
     ctx.core = {lang: curated.Core(lang) for lang in ("en", "es")}
@@ -402,6 +509,8 @@ def main():
     ctx.esHun = sources.ReadWordList(Unmunch(args.cache, "es_ES"))
     ctx.esHunKeys = None
     ctx.am = american.Americanizer(enHun)
+    ctx.enHun = enHun
+    ctx.wnLemmas, ctx.wnCounts = sources.ReadWordNetLemmas(), sources.ReadWordNetSenseCounts()
     nm = args.node_modules
     ctx.cmu = sources.ReadCmu(nm)
     ctx.enMorph = english.EnglishMorphology(
@@ -414,11 +523,13 @@ def main():
     print("import: Spanish headwords and verb classes", file=sys.stderr)
     esRecords, verbReport, phrases = BuildSpanish(ctx)
 
+    print("import: Spanish noun genders", file=sys.stderr)
+    ctx.esGenders = genders.Run(enRecords, esRecords, [ctx.esGen, ctx.caGen], sources.AnalyseSpanish)
     print("import: pronunciations", file=sys.stderr)
     enProns = EnglishPronunciations(ctx, sorted({r["word"] for r in enRecords}))
-    esIpa = pron.Espeak("es", sorted({r["word"] for r in esRecords}), args.cache)
-    # Spanish needs no secondary stress marks.
-    esProns = {w: pron.MoveSpanishStress(i.replace("ˌ", "")) for w, i in esIpa.items() if i}
+    # Spanish by the spelling rules; espeak-ng for the words they cannot read.
+    esProns, ctx.esPronEspeak, ctx.esPronEspeakHeads = spanish_pron.Pronunciations(
+        sorted({r["word"] for r in esRecords}), lambda words: pron.Espeak("es", words, args.cache))
     encoding = pron.SpecialEncoding(os.path.join(DATA, "font", "encoding.tsv"))
 
     header = ("# %s dictionary source, generated by data/import/run from open data (see data/LICENSES.md).\n"
@@ -440,8 +551,14 @@ def main():
         dic = os.path.join(args.cache if os.path.abspath(args.out) == DATA else args.out, name)
         subprocess.run([os.path.join(tools, "dictc"), "--lang", lang, src, dic], check=True,
                        stdout=subprocess.DEVNULL)
-        heads = set(curated.Usable(ctx.core[lang]))
-        coverage[lang] = freq.Coverage(lang, dic, os.path.join(tools, "glossa"), words[lang], heads, 5000)
+        heads = set(curated.Usable(ctx.core[lang])) | ctx.core[lang].derived
+        glossa = os.path.join(tools, "glossa")
+        sample = freq.FrequentWords(words[lang], 5000)
+        analyses = curated.Analyse(sample + [w.capitalize() for w in sample]) if lang == "es" else {}
+        classes = freq.Classify(lang, sample, dict(words[lang]), enHun, ctx.esHun, analyses)
+        coverage[lang] = freq.Coverage(lang, dic, glossa, sample, classes, heads)
+        drawn = os.path.join(DATA, "heldout", lang + ".txt")
+        coverage[lang]["heldout"] = freq.HeldOutFigures(lang, dic, glossa, freq.HeldOut(drawn))
     report.Write(os.path.join(args.out, "REPORT.md"), ctx, enCount, enPron, esCount, esPron, verbReport, phrases,
                  encoding, ranks, coverage)
     print("import: done in %.0f s: %d English, %d Spanish headwords" % (time.time() - started, enCount, esCount),

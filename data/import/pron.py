@@ -2,7 +2,10 @@
 
 English words come from the CMU pronouncing dictionary (ARPAbet turned into
 IPA with a stress mark at the start of each stressed syllable); words it
-lacks, and every Spanish word, come from espeak-ng."""
+lacks come from espeak-ng, its symbols mapped into the same notation
+(EspeakEnglishToIpa). Spanish words follow the spelling rules of
+spanish_pron.py; this module runs espeak-ng for the words those rules cannot
+read."""
 
 import concurrent.futures
 import os
@@ -30,11 +33,39 @@ SPANISH_OBSTRUENTS = {"p", "b", "β", "t", "d", "ð", "k", "ɡ", "g", "ɣ", "f"}
 IPA_VOWELS = set("aeiouəɪʊɛʌɔɑɒɜɝɚɐæy")
 
 
+# The same onsets in IPA, for pronunciations that come as IPA.
+ENGLISH_IPA_ONSETS = {tuple(ARPABET[p] for p in o) for o in ENGLISH_ONSETS if all(p in ARPABET for p in o)}
+
+
+def _MarkEnglishStress(phones):
+    """The text of `phones` ((ipa, isVowel, stress) with stress "1", "2" or
+    None) with a stress mark before the onset of each stressed syllable: the
+    first syllable's onset is every consonant before it, a later one's the
+    longest legal onset (or one consonant) of the cluster before its vowel."""
+    marks = {}
+    vowels = [i for i, p in enumerate(phones) if p[1]]
+    for n, i in enumerate(vowels):
+        stress = phones[i][2]
+        if stress not in ("1", "2"):
+            continue
+        prev = vowels[n - 1] if n > 0 else -1
+        cluster = [phones[j][0] for j in range(prev + 1, i)]
+        start = i - len(cluster) if n == 0 else i
+        if n > 0:
+            for size in range(len(cluster), 0, -1):
+                if size == 1 or tuple(cluster[-size:]) in ENGLISH_IPA_ONSETS:
+                    start = i - size
+                    break
+        marks[start] = "ˈ" if stress == "1" else "ˌ"
+    if len(vowels) == 1:
+        marks = {}  # a one-syllable word needs no stress mark
+    return "".join(marks.get(i, "") + p[0] for i, p in enumerate(phones))
+
+
 def ArpabetToIpa(arpabet):
     """'K AE1 T' -> 'ˈkæt': stress marks go before the onset of their syllable."""
-    phones = arpabet.split()
-    out = []  # list of (ipa, isVowel, stress)
-    for p in phones:
+    phones = []
+    for p in arpabet.split():
         stress = p[-1] if p[-1].isdigit() else None
         core = p.rstrip("012")
         if core not in ARPABET:
@@ -45,30 +76,73 @@ def ArpabetToIpa(arpabet):
             ipa = "ɚ"
         else:
             ipa = ARPABET[core]
-        out.append((core, ipa, stress is not None, stress))
-    result = [ipa for _, ipa, _, _ in out]
-    marks = {}
-    vowels = [i for i, o in enumerate(out) if o[2]]
-    for n, i in enumerate(vowels):
-        stress = out[i][3]
-        if stress not in ("1", "2"):
+        phones.append((ipa, stress is not None, stress))
+    return _MarkEnglishStress(phones)
+
+
+# espeak-ng (voice en-us) symbols and what ArpabetToIpa writes for them;
+# the longest match wins. Length marks go (the dictionary's i, u, ɑ, ɔ stand
+# for long vowels already); the reduced vowels ɐ and ᵻ are the dictionary's
+# ə and ɪ; ɜː is ɝ; oː (before r) is ɔ; the flap ɾ is written t, as the
+# dictionary writes "water"; the affricates are one symbol each, so a stress
+# mark never falls between their parts. ə/ʌ and ɚ/ɝ then follow the stress of
+# their syllable (ESPEAK_BY_STRESS), and the r after ɚ or ɝ goes, since the
+# dictionary's r-coloured vowels hold it, as does the second of two (ɑːɹɹ).
+ESPEAK_ENGLISH_VOWELS = {
+    "aɪ": "aɪ", "aʊ": "aʊ", "eɪ": "eɪ", "oʊ": "oʊ", "ɔɪ": "ɔɪ",
+    "ɑː": "ɑ", "ɑ": "ɑ", "ɒ": "ɑ", "æ": "æ", "a": "æ", "ʌ": "ʌ", "ɔː": "ɔ", "ɔ": "ɔ", "oː": "ɔ", "o": "oʊ",
+    "ɛ": "ɛ", "e": "ɛ", "eː": "ɛ", "ɪ": "ɪ", "ᵻ": "ɪ", "iː": "i", "i": "i", "ʊ": "ʊ", "uː": "u", "u": "u",
+    "ə": "ə", "ɐ": "ə", "əː": "ɝ", "ɚ": "ɚ", "ɜː": "ɝ", "ɜ": "ɝ",
+}
+ESPEAK_ENGLISH_CONSONANTS = {
+    "tʃ": "ʧ", "dʒ": "ʤ", "ɾ": "t", "r": "ɹ", "ʔ": "t", "x": "k", "ç": "h", "ɬ": "l", "ɫ": "l", "ʍ": "w",
+    "g": "ɡ", "n̩": "ən", "l̩": "əl", "m̩": "əm",
+}
+for _c in "bdfhjklmnpstvwzŋθðʃʒɹɡ":
+    ESPEAK_ENGLISH_CONSONANTS.setdefault(_c, _c)
+ESPEAK_LONGEST = max(len(k) for k in list(ESPEAK_ENGLISH_VOWELS) + list(ESPEAK_ENGLISH_CONSONANTS))
+ESPEAK_BY_STRESS = {"ə": ("ʌ", "ə"), "ʌ": ("ʌ", "ə"), "ɚ": ("ɝ", "ɚ"), "ɝ": ("ɝ", "ɚ")}
+
+
+def _EspeakEnglishPhones(word):
+    """(ipa, isVowel, stress) for one word of espeak-ng en-us output; a stress
+    mark belongs to the next vowel. Unknown symbols pass through as
+    consonants (the report counts any the face cannot draw)."""
+    phones, stress, i = [], None, 0
+    while i < len(word):
+        if word[i] in "ˈˌ":
+            stress = "1" if word[i] == "ˈ" else "2"
+            i += 1
             continue
-        prev = vowels[n - 1] if n > 0 else -1
-        cluster = [out[j][0] for j in range(prev + 1, i)]
-        start = i - len(cluster) if n == 0 else i
-        if n > 0:
-            for size in range(len(cluster), 0, -1):
-                onset = tuple(cluster[-size:])
-                if size == 1 or onset in ENGLISH_ONSETS:
-                    start = i - size
-                    break
-        marks[start] = "ˈ" if stress == "1" else "ˌ"
-    if len(vowels) == 1:
-        marks = {}  # a one-syllable word needs no stress mark
-    text = ""
-    for i, ipa in enumerate(result):
-        text += marks.get(i, "") + ipa
-    return text
+        for size in range(ESPEAK_LONGEST, 0, -1):
+            piece = word[i:i + size]
+            if piece in ESPEAK_ENGLISH_VOWELS:
+                phones.append((ESPEAK_ENGLISH_VOWELS[piece], True, stress))
+                stress = None
+                break
+            if piece in ESPEAK_ENGLISH_CONSONANTS:
+                ipa = ESPEAK_ENGLISH_CONSONANTS[piece]
+                if len(ipa) == 2 and ipa[0] == "ə":  # a syllabic consonant
+                    phones += [("ə", True, None), (ipa[1], False, None)]
+                elif not (ipa == "ɹ" and phones and phones[-1][0] in ("ɚ", "ɝ", "ɹ")):
+                    phones.append((ipa, False, None))
+                break
+        else:
+            size = 1
+            if word[i] != "ː":
+                phones.append((word[i], False, None))
+        i += size
+    out = []
+    for ipa, isVowel, st in phones:
+        if ipa in ESPEAK_BY_STRESS:
+            ipa = ESPEAK_BY_STRESS[ipa][0 if st else 1]
+        out.append((ipa, isVowel, st))
+    return out
+
+
+def EspeakEnglishToIpa(ipa):
+    """espeak-ng en-us IPA in the notation of ArpabetToIpa, word by word."""
+    return " ".join(_MarkEnglishStress(_EspeakEnglishPhones(w)) for w in ipa.split())
 
 
 def MoveSpanishStress(ipa):

@@ -1,7 +1,10 @@
 """The generated import report, data/REPORT.md. It holds no dates or
 timings, so it is reproduced byte for byte like the sources."""
 
+import os
+
 import curated
+import genders
 import spanish
 
 
@@ -11,6 +14,47 @@ def _Pct(n, d):
 
 def _Counts(stats):
     return ["| %s | %d |" % (k, stats.values[k]) for k in sorted(stats.values)]
+
+
+def ReviewSection(folder):
+    """The second reader's review of the sampled core records
+    (data/core/review/verdicts-<lang>.tsv)."""
+    out = ["", "## Review of the curated core", "",
+           "300 of the 3,000 highest-ranked headwords each way were drawn at random before any review "
+           "(data/core/review/draw.py, seed and list in sample-<lang>.txt) and judged by a second reader who had not "
+           "written them, as found; the faults were then mended in the records (verdicts-<lang>.tsv says what "
+           "changed).", "",
+           "| verdict | English | Spanish |", "|---|---|---|"]
+    rows = {}
+    for lang in ("en", "es"):
+        path = os.path.join(folder, "verdicts-%s.tsv" % lang)
+        rows[lang] = []
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                rows[lang] = [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+    judged = {l: [r for r in rows[l] if r[2] != "-"] for l in rows}
+
+    def rate(lang, col, good):
+        rs = [r for r in judged[lang] if r[col] not in ("n/a", "-")]
+        ok = sum(1 for r in rs if r[col] in good)
+        return "%s (%d of %d)" % (_Pct(ok, len(rs)), ok, len(rs))
+
+    out.append("| records judged (of 300 drawn) | %d | %d |" % (len(judged["en"]), len(judged["es"])))
+    out.append("| first sense right (target at least 97 %%) | %s | %s |" % (rate("en", 2, ("ok",)), rate("es", 2, ("ok",))))
+    out.append("| senses complete for everyday use | %s | %s |" % (rate("en", 3, ("ok",)), rate("es", 3, ("ok",))))
+    out.append("| genders and feminines right (where there is a noun) | %s | %s |"
+               % (rate("en", 4, ("ok",)), rate("es", 4, ("ok",))))
+    def examples(lang):
+        rs = [r for r in judged[lang] if r[5] not in ("none", "n/a", "-")]
+        ok = sum(1 for r in rs if r[5] == "ok")
+        return "%s (%d of %d)" % (_Pct(ok, len(rs)), ok, len(rs))
+
+    out.append("| examples natural and right (where there is one) | %s | %s |" % (examples("en"), examples("es")))
+    for lang, name in (("en", "English"), ("es", "Spanish")):
+        changed = [r for r in judged[lang] if len(r) > 6 and r[6] not in ("-", "")]
+        out += ["", "%s records changed after the review (%d): %s" % (
+            name, len(changed), "; ".join("%s (%s)" % (r[1], r[6]) for r in changed))]
+    return out
 
 
 def CoreSection(ctx, ranks, coverage):
@@ -27,28 +71,172 @@ def CoreSection(ctx, ranks, coverage):
     row("core records rejected by the checks", lambda l: len(cores[l].rejected))
     row("core records with an example", lambda l: sum(1 for r in cores[l].records
                                                        if any(s.example for p in r.parts for s in p.senses)))
+    row("reflexive headwords given the reflexive part of their verb's record", lambda l: len(cores[l].derived))
 
     def top(lang, n):
         order = sorted(ranks[lang], key=ranks[lang].get)[:n]
-        usable = set(curated.Usable(cores[lang]))
+        usable = set(curated.Usable(cores[lang])) | cores[lang].derived
         return sum(1 for t in order if t.split("{", 1)[0] in usable)
 
     for n in (1000, 3000):
         row("of the %d highest-ranked headwords, with a curated entry" % n, lambda l, n=n: top(l, n))
+    cov = lambda l, a, b: "%s (%d of %d)" % (_Pct(coverage[l][a], coverage[l][b]), coverage[l][a], coverage[l][b])
     row("of the 5,000 most frequent listed words, found (as typed, by the compiled dictionary)",
-        lambda l: "%s (%d of %d)" % (_Pct(coverage[l][1], coverage[l][0]), coverage[l][1], coverage[l][0]))
-    row("of those, whose first match has a curated entry",
-        lambda l: "%s (%d of %d)" % (_Pct(coverage[l][2], coverage[l][0]), coverage[l][2], coverage[l][0]))
+        lambda l: cov(l, "found", "all"))
+    row("of those, whose first match has a curated entry", lambda l: cov(l, "checked", "all"))
+    row("of the 5,000, the words proper (no names, contraction pieces or foreign words), found",
+        lambda l: cov(l, "wordsFound", "words"))
+    held = lambda l, a, b: "%s (%d of %d)" % (_Pct(coverage[l]["heldout"][a], coverage[l]["heldout"][b]),
+                                             coverage[l]["heldout"][a], coverage[l]["heldout"][b])
+    row("held-out running text (data/heldout), words found", lambda l: held(l, "wordsFound", "words"))
+    row("held-out running text, every word (names too), found", lambda l: held(l, "allFound", "all"))
+    out += ["", "The 5,000 are classed by rules that never look at the dictionary (data/import/freq.py, Classify): "
+            "a fragment (a piece of an English contraction or ordinal: didn, ll, th; a subtitle's l read for I: ls); "
+            "a name or other proper noun (English: capitalised in the list and unknown to hunspell en_US in lower "
+            "case, or a capitalised word of hunspell en_US's own; Spanish: a word the analyser does not know as a "
+            "common word and that hunspell es_ES or en_US knows capitalised, or the analyser as a proper noun); a foreign word "
+            "(rejected by the list's own hunspell, and analyser, and accepted by the other language's). The held-out words "
+            "are 2,000 running words of quotations and sayings (Debian's fortunes and fortunes-es), drawn at random "
+            "once (data/heldout/draw.py) before any measurement; a capitalised word inside a sentence counts as a "
+            "name."]
     for lang, name in (("en", "English"), ("es", "Spanish")):
-        missing = coverage[lang][3]
-        out += ["", "%s words of the 5,000 not found (%d): %s" % (name, len(missing), ", ".join(missing[:300])
-                                                                 + (" ..." if len(missing) > 300 else ""))]
+        c = coverage[lang]
+        out += ["", "%s words of the 5,000 not found (%d): %s" % (name, len(c["missing"]), ", ".join(c["missing"]))]
+        for cls in sorted(c["excluded"]):
+            ws = c["excluded"][cls]
+            out += ["", "%s words of the 5,000 classed %s (%d): %s" % (name, cls, len(ws), ", ".join(ws[:200])
+                                                                    + (" ..." if len(ws) > 200 else ""))]
+        miss = c["heldout"]["missing"]
+        out += ["", "%s held-out words not found (%d distinct): %s" % (
+            name, len(miss), ", ".join("%s%s" % (w, " (%d)" % n if n > 1 else "") for w, n in
+                                       sorted(miss.items(), key=lambda x: (-x[1], x[0]))))]
     for lang, name in (("en", "English"), ("es", "Spanish")):
         rej = cores[lang].rejected
         out += ["", "%s core records rejected (%d; each keeps the generated entry):" % (name, len(rej)), ""]
         for h in sorted(rej):
             out.append("- %s: %s" % (h, "; ".join(rej[h])))
     return out
+
+
+def _Listed(words, limit=100):
+    return ", ".join(words[:limit]) + (" ..." if len(words) > limit else "") if words else "none"
+
+
+def EnglishHeadwordSection(done):
+    """How the English headwords were cased, merged, vetted and ordered."""
+    out = ["## English headwords: casing, vetting, order of the parts of speech", ""]
+    out.append("Proper adjectives and nouns the bilingual data writes in lower case are capitalised: a lemma "
+               "hunspell en-US accepts capitalised only is proper unless WordNet spells it in lower case; one "
+               "hunspell accepts in lower case too is proper when WordNet spells it with a capital as that part "
+               "of speech and in lower case as another only (Danish the adjective, danish the pastry); one "
+               "hunspell does not know is proper when WordNet spells it capitalised only. A phrase WordNet knows "
+               "takes its spelling, another is cased word by word. A lower-case headword is merged into its "
+               "capitalised twin when the lower case is no word of its own (WordNet, or hunspell for a word "
+               "WordNet lacks, does not spell it so) or when the twin has its parts of speech and senses "
+               "already; the senses of both are kept.")
+    out += ["", "- capitalised (%d): %s" % (len(done["capitalised"]), _Listed(done["capitalised"])),
+            "- case twins merged into the capitalised headword (%d): %s" % (len(done["merged"]),
+                                                                            _Listed(done["merged"])),
+            "- case twins kept apart, the lower-case word curated or with senses of its own (%d): %s"
+            % (len(done["twins kept"]), _Listed(["%s / %s" % t for t in done["twins kept"]])), ""]
+    out.append("A generated headword (not curated, not closed-class) is dropped when one of its words (split "
+               "at blanks and hyphens, without a possessive 's) is rejected by hunspell en-US in every casing "
+               "and is not in WordNet or the pronouncing dictionary (the whole phrase is looked up there "
+               "first). It is foreign when hunspell es_ES or the Apertium Spanish analyser knows every such "
+               "word, else misspelt. Headwords listed in `data/import/allowed-en.tsv`, each with its reason, "
+               "are kept.")
+    out.append("")
+    for kind, name in (("foreign", "foreign (Spanish) words dropped"), ("misspelt", "misspelt words dropped")):
+        out.append("- %s (%d): %s" % (name, len(done[kind]), _Listed([w for w, _ in done[kind]])))
+    out.append("- kept by the allowed list (%d); allowances no headword needed: %s"
+               % (len(done["allowed"]), _Listed(done["unused allowances"])))
+    out += ["", "The noun, verb, adjective and adverb of a generated headword are ordered by WordNet's "
+            "tagged-sense counts (index files, tagsense_cnt), most first, in the places they hold; other "
+            "parts, a closed-class word's own parts and curated records keep their order.", ""]
+    out.append("- headwords whose order changed (%d): %s" % (len(done["reordered"]), _Listed(done["reordered"])))
+    out.append("")
+    return out
+
+
+def SpanishHeadwordSection(done):
+    """How the generated Spanish headwords and form cross-references were
+    screened (importer.ScreenSpanish, spanish_checks)."""
+    out = ["## Spanish headwords: spelling, gerunds, form cross-references", ""]
+    out.append("The numerals of both dictionaries are made by rule (`data/import/numerals.py`), the bilingual "
+               "data's own left out: Spanish 0-30, the tens, the hundreds (doscientos, -as), mil, millón, billón "
+               "(a million million), mil millones, the one-word ordinals (quinto, -a), with cross-references from "
+               "the feminine and shortened forms (doscientas, veintiún); English 0-99, the hundreds, thousand, "
+               "million, billion (mil millones), trillion (billón) and the ordinals.")
+    out.append("")
+    out.append("The judges are hunspell es_ES (its expanded word list) and the Apertium Spanish analyser of "
+               "the Spanish-Catalan pair; the English-Spanish pair's own analyser is made from the same "
+               "dictionary as the bilingual data and knows all its words, misspelt or not. Curated and "
+               "closed-class headwords are left alone.")
+    out += ["", "- misspelt or foreign: a generated one-word headword (a hyphenated one part by part) both "
+            "hunspell es_ES and the analyser reject, in its own or lower case (a word the analyser reads but its "
+            "pair's generator never writes, an input variant such as estatut or modem, counts as rejected); an "
+            "adverb in -mente passes when its adjective does, a reflexive infinitive when its verb does. "
+            "Kept when `data/import/allowed-es.tsv` lists it with a reason. Dropped (%d): %s"
+            % (len(done["misspelt"]), _Listed(done["misspelt"])),
+            "- kept by the allowed list (%d); allowances no headword needed: %s"
+            % (len(done["allowed"]), _Listed(done["unused allowances"])),
+            "- gerunds filed as adjectives: an adjective headword ending in -ando, -iendo, -yendo (or -anda, "
+            "-ienda, -yenda) whose stem with -ar (-er, -ir) is a verb of the dictionary; the verb's forms "
+            "find the gerund. Adjective dropped (%d): %s"
+            % (len(done["gerunds"]), _Listed(["%s (%s)" % g for g in done["gerunds"]])),
+            "- form cross-references (a form the Apertium generators give that no inflection code makes): "
+            "dropped when its lemma's inflection code does not make it and neither hunspell es_ES nor the "
+            "analyser knows it (nor the allowed list keeps it), the generators' paradigms having appended an "
+            "ending where it does not belong (%d): %s"
+            % (len(done["bogus forms"]), _Listed(["%s (%s)" % f for f in done["bogus forms"]])),
+            ""]
+    return out
+
+
+def GenderSection(result):
+    """The Spanish noun genders before and after the mends (genders.Run)."""
+    before, after = result["before"], result["after"]
+    out = ["## Spanish noun genders", ""]
+    out.append("Measured over the noun genders of the Spanish headwords (noun, m) and the genders printed after "
+               "the one-word Spanish noun translations of the English headwords (reina f), against the "
+               "Apertium analyser of the Spanish-Catalan pair: a gender agrees when the analyser gives the word "
+               "that gender as a noun (or m/f, or both); m/f on a headword shown with its feminine (amigo, -a) "
+               "agrees when the word is masculine and the feminine feminine. A feminine written as the "
+               "masculine with f is a translation X f where X ends in -o and the analyser knows X as masculine "
+               "only, or where the generators give X a feminine of its own. Generated records are mended; "
+               "curated ones are only measured.")
+    out += ["", "| figure | before the mends | after |", "|---|---|---|"]
+
+    def pct(m):
+        n = len(m.agree) + len(m.disagree)
+        return "%s (%d of %d)" % (_Pct(len(m.agree), n), len(m.agree), n)
+    out.append("| genders agreeing with the analyser | %s | %s |" % (pct(before), pct(after)))
+    out.append("| genders of nouns the analyser does not know | %d | %d |" % (len(before.unknown), len(after.unknown)))
+    out.append("| feminine nouns written as the masculine with f | %d | %d |"
+               % (len(before.masculineF), len(after.masculineF)))
+    out += ["", "Mends: an English translation X f with X masculine takes the generators' feminine (or X's -a "
+            "form where the analyser knows it as X's feminine); a Spanish headword's noun, f part on a "
+            "masculine with its own feminine names that feminine; a generated m/f headword that is masculine "
+            "with its own feminine is shown with it (bandido, -a); an English X m/f of that kind becomes "
+            "X m, X' f; any other m or f the analyser contradicts with one gender takes that gender, unless "
+            "the Spanish headword has noun parts of both genders (el caza, la caza).", ""]
+    changes = result["changes"]
+    out.append("- changed (%d): %s" % (len(changes), _Listed(["%s: %s -> %s" % (w, a.replace("\\", ""),
+                                                                                 b.replace("\\", ""))
+                                                               for w, a, b in changes])))
+    for curated, name in ((False, "generated"), (True, "curated")):
+        left = sorted({"%s %s (%s; analyser %s)" % (c.word, c.gender, c.rec["word"],
+                                                     "/".join(sorted(_Genders(after, c))))
+                       for c in after.disagree if bool(c.rec.get("curated")) == curated})
+        out.append("- disagreeing after the mends, in %s records (%d): %s" % (name, len(left), _Listed(left)))
+    fem = sorted({"%s (%s)" % (c.word, c.rec["word"]) for c in after.masculineF})
+    out.append("- feminines still written as the masculine with f (%d): %s" % (len(fem), _Listed(fem)))
+    out.append("")
+    return out
+
+
+def _Genders(measure, claim):
+    return genders.NounGenders(measure.analyses.get(claim.word))
 
 
 def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, encoding, ranks=None, coverage=None):
@@ -68,6 +256,12 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
                "(%d of %d) |" % (_Pct(m.acceptedForms, m.checkedForms), m.acceptedForms, m.checkedForms))
     out.append("| English headwords with a pronunciation | at least 95 %% | %s (%d of %d) |"
                % (_Pct(enPron, enCount), enPron, enCount))
+    g = ctx.esGenders["after"]
+    out.append("| Spanish noun genders agreeing with the Apertium analyser (of the nouns it knows) | at least "
+               "99.5 %% | %s (%d of %d; %d not known to it) |"
+               % (_Pct(len(g.agree), len(g.agree) + len(g.disagree)), len(g.agree), len(g.agree) + len(g.disagree),
+                  len(g.unknown)))
+    out.append("| feminine nouns written as the masculine with f | 0 | %d |" % len(g.masculineF))
     out.append("| Spanish headwords with a pronunciation | at least 95 %% | %s (%d of %d) |"
                % (_Pct(esPron, esCount), esPron, esCount))
     out.append("")
@@ -134,10 +328,18 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
     out.append(", ".join("%s (%s of %s)" % (f, part, lemma) for lemma, part, f in m.rejected) or "none")
     out.append("")
 
+    out += EnglishHeadwordSection(ctx.enHeadwords)
+    out += SpanishHeadwordSection(ctx.esScreened)
+    out += GenderSection(ctx.esGenders)
     out += ["## Pronunciations", ""]
-    out.append("- English: %s; sources: %s" % (_Pct(enPron, enCount), ", ".join(
-        "%s %d" % (k, ctx.pronSource[k]) for k in sorted(ctx.pronSource))))
-    out.append("- Spanish: %s (espeak-ng, voice es)" % _Pct(esPron, esCount))
+    out.append("- English: %s; sources: %s. One notation: the pronouncing dictionary's ARPAbet turned into IPA; "
+               "espeak-ng's symbols are mapped into the same set (pron.EspeakEnglishToIpa) and its stress marks "
+               "moved before the syllable onset" % (_Pct(enPron, enCount), ", ".join(
+                   "%s %d" % (k, ctx.pronSource[k]) for k in sorted(ctx.pronSource))))
+    fallback = ctx.esPronEspeak
+    out.append("- Spanish: %s, by our spelling rules (data/import/spanish_pron.py, Castilian norm); espeak-ng "
+               "(voice es) for the %d words they cannot read, in %d headwords: %s"
+               % (_Pct(esPron, esCount), len(fallback), ctx.esPronEspeakHeads, ", ".join(fallback) or "none"))
     out.append("")
     out += ["## Unmapped characters dropped", ""]
     for name, stats in (("English-Spanish", ctx.enStats), ("Spanish-English", ctx.esStats)):
@@ -157,5 +359,6 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
     out.append("")
     if ranks is not None:
         out += CoreSection(ctx, ranks, coverage)
+        out += ReviewSection(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "core", "review"))
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(out))

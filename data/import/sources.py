@@ -95,6 +95,44 @@ def ReadWordNetExceptions(name):
     return table
 
 
+WORDNET_FILES = (("noun", "n"), ("verb", "v"), ("adj", "a"), ("adv", "r"))
+
+
+def ReadWordNetLemmas():
+    """{lower-case lemma: {pos: {lemma as spelled}}} from WordNet's data
+    files, whose synsets keep each word's capitals (English, Monday); pos is
+    n, v, a (satellites too) or r, and blanks stand for the underscores."""
+    table = {}
+    for name, pos in WORDNET_FILES:
+        with open(os.path.join(WORDNET, "data." + name), encoding="utf-8") as f:
+            for line in f:
+                if line.startswith(" "):
+                    continue  # the licence at the top
+                fields = line.split(" ")
+                for i in range(int(fields[3], 16)):
+                    # An adjective may carry its position: galore(ip).
+                    word = re.sub(r"\([a-z]+\)$", "", fields[4 + 2 * i]).replace("_", " ")
+                    table.setdefault(word.lower(), {}).setdefault(pos, set()).add(word)
+    return table
+
+
+def ReadWordNetSenseCounts():
+    """{lower-case lemma: {pos: tagged-sense count}} from WordNet's index
+    files (the field tagsense_cnt: how many of the lemma's senses were seen
+    in the sense-tagged texts, a measure of its use as that part of speech)."""
+    table = {}
+    for name, pos in WORDNET_FILES:
+        with open(os.path.join(WORDNET, "index." + name), encoding="utf-8") as f:
+            for line in f:
+                if line.startswith(" "):
+                    continue
+                fields = line.split()
+                # lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt offset...
+                tagged = int(fields[5 + int(fields[3])])
+                table.setdefault(fields[0].replace("_", " "), {})[pos] = tagged
+    return table
+
+
 def ReadIrregularVerbs(nodeModules):
     with open(os.path.join(nodeModules, "english-verbs-irregular", "dist", "verbs.json")) as f:
         return json.load(f)
@@ -179,3 +217,37 @@ def HunspellStemForms(lang, words, cacheDir):
             for w in sorted(cache):
                 f.write(w + "\t" + "|".join(sorted(cache[w])) + "\n")
     return {w: cache[w] for w in words}
+
+
+# The Spanish analyser of the Spanish-Catalan pair: its dictionary is not
+# the one the English-Spanish bilingual data was made with, so it can judge
+# the Spanish words that data brings.
+SPANISH_ANALYSER = APERTIUM_SPA_CAT + "/spa-cat.automorf.bin"
+_UNIT = re.compile(r"\^([^/$]*)/([^$]*)\$")
+
+
+def AnalyseSpanish(words, analyser=SPANISH_ANALYSER):
+    """{word: [(lemma, [tags])]} for the words the Apertium analyser knows
+    as one word (lt-proc reads one word a line and answers a line each)."""
+    import subprocess
+
+    words = sorted({w for w in words if w and "\n" not in w and not set(w) & set("^$/<>@[]{}\\*")})
+    if not words:
+        return {}
+    out = subprocess.run(["lt-proc", "-a", analyser], input="\n".join(words) + "\n", capture_output=True,
+                         text=True, check=True).stdout.split("\n")
+    if len(out) < len(words):
+        raise RuntimeError("lt-proc answered %d lines for %d words" % (len(out), len(words)))
+    result = {}
+    for word, line in zip(words, out):
+        units = _UNIT.findall(line)
+        if len(units) != 1 or units[0][0] != word or line.strip() != "^%s/%s$" % units[0]:
+            continue
+        found = []
+        for a in units[0][1].split("/"):
+            if a.startswith("*") or "<" not in a:
+                continue
+            found.append((a.split("<", 1)[0], TAG.findall(a)))
+        if found:
+            result[word] = found
+    return result

@@ -13,9 +13,12 @@ import curated
 import english
 import freq
 import entries
+import genders
+import numerals
 import pron
 import sources
 import spanish
+import spanish_checks
 
 
 class AttTest(unittest.TestCase):
@@ -159,6 +162,73 @@ class BritishFormTest(unittest.TestCase):
                  ("guaranteeed", False), ("cashs", False)]
         for form, want in cases:
             self.assertEqual(morph._BritishOk(form), want, form)
+
+
+class EnglishHeadwordTest(unittest.TestCase):
+    # WordNet spellings and hunspell words of the fixture: the adjective
+    # Danish beside the pastry danish, a savannah WordNet writes in lower
+    # case, a becquerel WordNet knows capitalised only, US for us.
+    WN = {"danish": {"n": {"Danish", "danish"}, "a": {"Danish"}}, "savannah": {"n": {"Savannah", "savannah"}},
+          "becquerel": {"n": {"Becquerel"}}, "us": {"n": {"US"}}, "french fries": {"n": {"French fries"}},
+          "a posteriori": {"a": {"a posteriori"}}}
+    HUN = {"American", "Savannah", "danish", "Danish", "becquerel", "Becquerel", "us", "Co", "owner", "pre",
+           "Columbian", "Monday", "morning", "born", "cat", "centre", "I's"}
+
+    def test_proper_lemmas_are_capitalised(self):
+        casing = english.HeadwordCasing(self.WN, self.HUN)
+        cases = [("american", "adj", "American"),  # hunspell knows it capitalised only
+                 ("savannah", "n", "savannah"),  # WordNet knows the lower case
+                 ("danish", "adj", "Danish"), ("danish", "n", "danish"),  # WordNet casing by part of speech
+                 ("becquerel", "n", "becquerel"),  # hunspell's lower case beats WordNet's capital alone
+                 ("villancico", "n", "villancico"),  # nobody knows it: left alone
+                 ("monday morning", "n", "Monday morning"), ("french fries", "n", "French fries"),
+                 ("co-owner", "n", "co-owner"), ("pre-columbian", "adj", "pre-Columbian"),
+                 ("be up to us", "vblex", "be up to us"), ("dot the i's", "vblex", "dot the i's"),
+                 ("Monday", "n", "Monday")]
+        for text, pos, want in cases:
+            self.assertEqual(casing.Case(text, pos), want, (text, pos))
+
+    def test_case_twins_merge_unless_the_lower_case_has_senses_of_its_own(self):
+        def Rec(parts, british=()):
+            return {"parts": parts, "pos": {}, "british": list(british)}
+        heads = {"american": Rec({"adjective": ["americano"]}),
+                 "American": Rec({"noun": ["americano \\im\\r"], "adjective": ["americano"]}),
+                 "basque": Rec({"adjective": ["vasco"]}), "Basque": Rec({"noun": ["vasco \\im\\r"]}),
+                 "orthodox": Rec({"adjective": ["ortodoxo"]}), "Orthodox": Rec({"noun": ["ortodoxo \\im\\r"]}),
+                 "catholic": Rec({"adjective": ["católico"]}), "Catholic": Rec({"adjective": ["católico romano"]}),
+                 "may": Rec({"modal verb": []}), "May": Rec({"noun": ["mayo \\im\\r"]})}
+        merged, kept = english.MergeCaseTwins(heads, {"may", "Catholic"}, lambda w: w != "basque")
+        self.assertEqual(merged, [("american", "American"), ("basque", "Basque"), ("catholic", "Catholic")])
+        self.assertEqual(kept, [("may", "May"), ("orthodox", "Orthodox")])
+        self.assertEqual(heads["Basque"]["parts"], {"noun": ["vasco \\im\\r"], "adjective": ["vasco"]})
+        self.assertEqual(sorted(heads), ["American", "Basque", "Catholic", "May", "Orthodox", "may", "orthodox"])
+
+    def test_vetting_tells_foreign_from_misspelt(self):
+        vetting = english.HeadwordVetting(self.HUN, self.WN, {"colour": ["K AH1 L ER0"]},
+                                          {"villancico", "modo", "grosso"}, lambda words: {"pandemia"} & set(words))
+        found = vetting.Classify(["villancico", "pandemia", "alcaline", "grosso modo", "cat", "Cat's", "colour",
+                                  "a posteriori", "born-cat", "alcaline cat", "villancico alcaline"])
+        self.assertEqual(found, {"villancico": ("foreign", ["villancico"]), "pandemia": ("foreign", ["pandemia"]),
+                                 "grosso modo": ("foreign", ["grosso", "modo"]),
+                                 "alcaline": ("misspelt", ["alcaline"]), "alcaline cat": ("misspelt", ["alcaline"]),
+                                 "villancico alcaline": ("misspelt", ["villancico", "alcaline"])})
+
+    def test_parts_follow_the_tagged_sense_counts_in_their_own_places(self):
+        parts = [("noun", ["a"]), ("verb", ["b"]), ("preposition", ["c"]), ("adjective", ["d"])]
+        cases = [({"n": 1, "v": 5, "a": 3}, (), ["verb", "adjective", "preposition", "noun"]),
+                 ({"n": 1, "v": 5, "a": 3}, ("adjective",), ["verb", "noun", "preposition", "adjective"]),
+                 ({"v": 2, "a": 2}, (), ["verb", "adjective", "preposition", "noun"]),  # a tie keeps its order
+                 ({}, (), ["noun", "verb", "preposition", "adjective"])]
+        for counts, fixed, want in cases:
+            self.assertEqual([p[0] for p in english.OrderParts(parts, counts, fixed)], want, (counts, fixed))
+
+    def test_the_allowed_list_loads_and_bad_rows_name_their_line(self):
+        self.assertTrue(all(reason for reason in english.ReadAllowed().values()))
+        with tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False, encoding="utf-8") as f:
+            f.write("# comment\nbiofuel\tenergy term\nfutsal\n")
+        self.addCleanup(os.unlink, f.name)
+        with self.assertRaisesRegex(ValueError, r":3: want word<TAB>reason"):
+            english.ReadAllowed(f.name)
 
 
 class PronunciationTest(unittest.TestCase):
@@ -328,3 +398,174 @@ class CoreTest(unittest.TestCase):
         words = [("de", 100.0), ("voy", 50.0), ("vete", 5.0), ("doy", 3.0), ("veo", 1.0)]
         ranks = freq.Ranks(records, "es", Forms(), words)
         self.assertEqual(sorted(ranks, key=ranks.get), ["de", "ir{41}", "ver{77}", "dar{20}"])
+
+
+class NumeralTest(unittest.TestCase):
+    def test_cardinals_by_rule(self):
+        # n, counting, before a masculine noun, feminine, English
+        cases = [
+            (0, "cero", "cero", "cero", "zero"),
+            (1, "uno", "un", "una", "one"),
+            (16, "dieciséis", "dieciséis", "dieciséis", "sixteen"),
+            (21, "veintiuno", "veintiún", "veintiuna", "twenty-one"),
+            (22, "veintidós", "veintidós", "veintidós", "twenty-two"),
+            (26, "veintiséis", "veintiséis", "veintiséis", "twenty-six"),
+            (31, "treinta y uno", "treinta y un", "treinta y una", "thirty-one"),
+            (100, "cien", "cien", "cien", "one hundred"),
+            (101, "ciento uno", "ciento un", "ciento una", "one hundred one"),
+            (500, "quinientos", "quinientos", "quinientas", "five hundred"),
+            (700, "setecientos", "setecientos", "setecientas", "seven hundred"),
+            (900, "novecientos", "novecientos", "novecientas", "nine hundred"),
+            (1000, "mil", "mil", "mil", "one thousand"),
+            (21000, "veintiún mil", "veintiún mil", "veintiuna mil", "twenty-one thousand"),
+            (200300, "doscientos mil trescientos", "doscientos mil trescientos", "doscientas mil trescientas",
+             "two hundred thousand three hundred"),
+            (10 ** 6, "un millón", "un millón", "un millón", "one million"),
+            (2 * 10 ** 6, "dos millones", "dos millones", "dos millones", "two million"),
+            (10 ** 9, "mil millones", "mil millones", "mil millones", "one billion"),
+            (10 ** 12, "un billón", "un billón", "un billón", "one trillion"),
+        ]
+        for n, plain, short, fem, en in cases:
+            self.assertEqual((numerals.Spanish(n), numerals.Spanish(n, "short"), numerals.Spanish(n, "feminine"),
+                              numerals.English(n)), (plain, short, fem, en), n)
+        for bad in (-1, 10 ** 18):
+            self.assertRaises(ValueError, numerals.Spanish, bad)
+
+    def test_ordinals_by_rule(self):
+        cases = [(1, "primero", "first"), (8, "octavo", "eighth"), (11, "undécimo", "eleventh"),
+                 (12, "duodécimo", "twelfth"), (13, "decimotercero", "thirteenth"),
+                 (18, "decimoctavo", "eighteenth"), (21, "vigésimo primero", "twenty-first"),
+                 (40, "cuadragésimo", "fortieth"), (100, "centésimo", "hundredth"),
+                 (400, "cuadringentésimo", "four hundredth"), (1000, "milésimo", "thousandth")]
+        for n, es, en in cases:
+            self.assertEqual((numerals.SpanishOrdinal(n), numerals.EnglishOrdinal(n)), (es, en), n)
+
+    def test_merge_replaces_numeral_parts_and_keeps_the_rest(self):
+        records = [{"text": "billón{91}", "word": "billón", "notes": [],
+                    "parts": [("noun, m", ["trillion"]), ("adjective", ["x"])]},
+                   {"text": "hundred{N}", "word": "hundred", "notes": [], "parts": [("noun", ["centenar m"])]}]
+        stats = _Stats()
+        es = {r["word"]: r for r in numerals.Merge([dict(records[0])], "es", stats)}
+        self.assertEqual([p[0] for p in es["billón"]["parts"]], ["noun, m", "adjective"])
+        self.assertIn("trillion", es["billón"]["parts"][0][1][0])
+        self.assertEqual(es["doscientos"]["display"], "doscientos, -as")
+        self.assertEqual((es["doscientas"]["see"], es["veintiún"]["see"]), ("doscientos", "veintiuno"))
+        self.assertEqual(es["quinto{92}".split("{")[0]]["text"], "quinto{92}")
+        for wrong in ("cincocientos", "veinte y uno", "treinta y dos"):
+            self.assertNotIn(wrong, es)
+        en = {r["word"]: r for r in numerals.Merge([dict(records[1])], "en", stats)}
+        self.assertEqual(en["hundred"]["text"], "hundred{N}")
+        self.assertEqual([p[0] for p in en["hundred"]["parts"]], ["noun", "numeral"])
+        self.assertEqual(en["billion"]["parts"], [("numeral", ["mil millones"])])
+        self.assertEqual(en["five hundred"]["parts"], [("numeral", ["quinientos, quinientas"])])
+
+    def test_data_numerals_the_rule_replaces(self):
+        ordinals = numerals.EnglishOrdinals()
+        cases = [("num", "five hundred", True), ("det", "seventh", True), ("det", "four hundredth", True),
+                 ("det", "last", False), ("det", "both", False), ("n", "hundred", False)]
+        for pos, lemma, want in cases:
+            self.assertEqual(numerals.FromData(pos, [pos], lemma, ordinals), want, lemma)
+
+
+class SpanishCheckTest(unittest.TestCase):
+    HUN = {"casa", "rápida", "abrir", "hablar", "exámenes", "abrazo"}
+    KNOWN = {"abrazar": [("abrazar", ["vblex", "inf"])], "estatut": [("estatut", ["n", "m", "sg"])],
+             "harén": [("harén", ["n", "m", "sg"])]}
+
+    def Judge(self, written=None):
+        return spanish_checks.Judge(self.HUN, lambda words: {w: self.KNOWN[w] for w in words if w in self.KNOWN},
+                                    written)
+
+    def test_words_either_source_knows_or_a_rule_derives(self):
+        judge = self.Judge()
+        cases = [("casa", True), ("Casa", True), ("rápidamente", True), ("abrazar", True), ("abrirse", True),
+                 ("casa-abrazo", True), ("estatut", True), ("recojedor", False), ("lentamente", False),
+                 ("casa-xq", False)]
+        judge.Ask([w for w, _ in cases])
+        for word, want in cases:
+            self.assertEqual(judge.Accepted(word), want, word)
+
+    def test_analysis_only_entries_do_not_count(self):
+        judge = self.Judge(written={"abrazar", "harén"})
+        dropped, kept = spanish_checks.Misspelt(["estatut", "abrazar", "casa", "antárctico", "en vilo"], judge,
+                                                {"antárctico": "kept for the test"})
+        self.assertEqual((dropped, kept), (["estatut"], ["antárctico"]))
+
+    def test_gerunds_filed_as_adjectives(self):
+        heads = {w: {"parts": {p: ["x"] for p in parts}} for w, parts in [
+            ("desconcertando", ["adjective"]), ("desconcertanda", ["adjective"]), ("permaneciendo", ["adjective"]),
+            ("blando", ["adjective"]), ("doctorando", ["noun"]), ("construyendo", ["adjective"])]}
+        verbs = {"desconcertar", "permanecer", "doctorarse", "construir"}
+        self.assertEqual(spanish_checks.GerundAdjectives(heads, verbs), [
+            ("construyendo", "construir"), ("desconcertanda", "desconcertar"), ("desconcertando", "desconcertar"),
+            ("permaneciendo", "permanecer")])
+
+    def test_bogus_form_cross_references(self):
+        refs = {"harénes": "harén", "exámenes": "examen", "amadoa": "amado", "examenes": "examen"}
+        made = {"examen": {"examen", "examenes"}, "harén": {"harén", "harenes"}, "amado": {"amado", "amada"}}
+        self.assertEqual(spanish_checks.BogusForms(refs, made, self.Judge()), [("amadoa", "amado"),
+                                                                                 ("harénes", "harén")])
+        self.assertEqual(spanish_checks.BogusForms(refs, made, self.Judge(), {"amadoa"}), [("harénes", "harén")])
+
+    def test_allowed_list_names_a_bad_line(self):
+        f = tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False, encoding="utf-8")
+        f.write("# comment\nbleda\tstandard word\nrímel\n")
+        f.close()
+        self.addCleanup(os.unlink, f.name)
+        with self.assertRaisesRegex(spanish_checks.AllowedError, ":3: want word<TAB>reason"):
+            spanish_checks.ReadAllowed(f.name)
+
+
+class GenderTest(unittest.TestCase):
+    # The analyser's genders and the generators of the fixture.
+    ANALYSES = {"pilar": [("pilar", ["n", "m", "sg"])], "abuelo": [("abuelo", ["n", "m", "sg"])],
+                "abuela": [("abuelo", ["n", "f", "sg"])], "cometa": [("cometa", ["n", "m", "sg"])],
+                "ánfora": [("ánfora", ["n", "m", "sg"])], "reina": [("rey", ["n", "f", "sg"])],
+                "amigo": [("amigo", ["n", "m", "sg"])], "amiga": [("amigo", ["n", "f", "sg"])]}
+    GEN = {("abuelo", "n"): [(("m", "sg"), "abuelo"), (("f", "sg"), "abuela")],
+           ("amigo", "n"): [(("m", "sg"), "amigo"), (("f", "sg"), "amiga")],
+           ("cometa", "n"): [(("m", "sg"), "cometa"), (("f", "sg"), "cometa")]}
+
+    def Records(self):
+        en = [{"text": "pillar", "word": "pillar", "parts": [("noun", ["pilar \\if\\r, columna \\if\\r"])]},
+              {"text": "grandmother", "word": "grandmother", "parts": [("noun", ["\\i(family)\\r abuelo \\if\\r"])]},
+              {"text": "kite", "word": "kite", "parts": [("noun", ["cometa \\if\\r"])]},
+              {"text": "amphora", "word": "amphora", "parts": [("noun", ["ánfora \\if\\r"])]},
+              {"text": "friend", "word": "friend", "parts": [("noun", ["amigo \\im/f\\r"])]},
+              {"text": "queen", "word": "queen", "curated": True, "parts": [("noun", ["reina \\im\\r"])]}]
+        es = [{"text": "abuelo{92}", "word": "abuelo", "parts": [("noun, m", ["grandfather"]),
+                                                                 ("noun, f", ["grandmother"])]},
+              {"text": "pilar{91}", "word": "pilar", "parts": [("noun, f", ["pillar"])]},
+              {"text": "amigo{92}", "word": "amigo", "display": "amigo, -a", "parts": [("noun, m/f", ["friend"])]}]
+        return en, es
+
+    def test_agreement(self):
+        cases = [("m", {"m"}, True), ("f", {"m"}, False), ("f", {"mf"}, True), ("m/f", {"mf"}, True),
+                 ("m/f", {"m"}, False), ("m/f", {"m", "f"}, True), ("fpl", {"f"}, True), ("mpl", {"f"}, False)]
+        for claimed, known, agrees in cases:
+            self.assertEqual(genders.Agrees(claimed, known), agrees, (claimed, known))
+        for word, stressed in [("ánfora", True), ("agua", True), ("hacha", True), ("anagrama", False),
+                               ("abuela", False)]:
+            self.assertEqual(genders.StressedA(word), stressed, word)
+
+    def test_measure_and_mend(self):
+        en, es = self.Records()
+        result = genders.Run(en, es, [self.GEN], lambda words: {w: self.ANALYSES[w] for w in words
+                                                                 if w in self.ANALYSES})
+        before, after = result["before"], result["after"]
+        # Disagreeing: pilar f and abuelo f twice, amigo m/f (not the
+        # headword amigo, -a), cometa f, ánfora f, reina m (curated).
+        self.assertEqual(sorted(c.word for c in before.disagree),
+                         ["abuelo", "abuelo", "amigo", "cometa", "pilar", "pilar", "reina", "ánfora"])
+        self.assertEqual([c.word for c in before.masculineF], ["abuelo"])
+        self.assertEqual(en[0]["parts"][0][1], ["pilar \\im\\r, columna \\if\\r"])
+        self.assertEqual(en[1]["parts"][0][1], ["\\i(family)\\r abuela \\if\\r"])
+        self.assertEqual([p[0] for p in es[0]["parts"]], ["noun, m", "noun, f (abuela)"])
+        self.assertEqual(es[1]["parts"][0][0], "noun, m")
+        self.assertEqual(en[4]["parts"][0][1], ["amigo \\im\\r, amiga \\if\\r"])
+        # la cometa (the generator has it) and el ánfora stay; the curated reina m is only measured.
+        self.assertEqual(en[2]["parts"][0][1], ["cometa \\if\\r"])
+        self.assertEqual(en[3]["parts"][0][1], ["ánfora \\if\\r"])
+        self.assertEqual(en[5]["parts"][0][1], ["reina \\im\\r"])
+        self.assertEqual(sorted(c.word for c in after.disagree), ["cometa", "reina", "ánfora"])
+        self.assertEqual(after.masculineF, [])

@@ -163,6 +163,20 @@ TEST(BuildEnglishForms, ManyCodesStayInsideTheList) {
   EXPECT_EQ(Forms(text.c_str()).size(), 1 + 3 * 29u);
 }
 
+// A phrase whose first word is be takes every form of be; the compiled
+// group joins its words with 0xFF, a byte collation drops.
+constexpr const char* kBeBorn = "be born{be\377born,is\377born,were\377born,being\377born,been\377born}";
+
+TEST(BuildEnglishForms, InflectsTheBeOfABePhrase) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Forms("be able to"), (V{"be able to", "am able to", "is able to", "are able to", "was able to",
+                                    "were able to", "being able to", "been able to"}));
+  // The stored group's forms come first, the rule's after them.
+  EXPECT_EQ(Forms(kBeBorn),
+            (V{"be born", "be\377born", "is\377born", "were\377born", "being\377born", "been\377born",
+               "am born", "is born", "are born", "was born", "were born", "being born", "been born"}));
+}
+
 struct Recognition {
   const char* headword;
   const char* typed;
@@ -199,6 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Recognition{"{N}", "s", false}, Recognition{"{N}", "", false},
                     // Case, hyphens and accents drop out on both sides.
                     Recognition{"ice-cream{N}", "Ice Creams", true}, Recognition{"na\x8Bve", "naive", true}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BePhrases, EnglishRecognition,
+    testing::Values(Recognition{kBeBorn, "was born", true}, Recognition{kBeBorn, "am born", true},
+                    Recognition{kBeBorn, "are born", true}, Recognition{kBeBorn, "is born", true},
+                    Recognition{kBeBorn, "were born", true}, Recognition{kBeBorn, "been born", true},
+                    Recognition{kBeBorn, "being born", true}, Recognition{kBeBorn, "be born", true},
+                    Recognition{kBeBorn, "was", false}, Recognition{kBeBorn, "was borne", false},
+                    // Cut for length, a be phrase keeps no codes and still inflects.
+                    Recognition{"be too clever by half", "was too clever by half", true},
+                    Recognition{"be too clever by half", "wasn't too clever by half", false},
+                    // Only a verb phrase: be born as a noun, and bean, take no forms of be.
+                    Recognition{"be born{N}", "was born", false}, Recognition{"bean{N}", "wasan", false},
+                    Recognition{"be{are,is,was,being,been}{am were}", "was", true}));
 
 }  // namespace
 }  // namespace glossa
