@@ -29,6 +29,11 @@ def GroupText(forms, separator):
     return "{" + text + "}"
 
 
+# Irregular verbs with a regular homograph the data gives one headword:
+# their regular past and participle are found too.
+REGULAR_HOMOGRAPHS = {"lie": ["lied"], "ring": ["ringed"], "shine": ["shined"], "wind": ["winded"]}
+
+
 class EnglishMorphology:
     """Decides the codes of English lemmas. `gen` is the English generator
     table {(lemma, pos): [(tags, surface)]} with British spelling; `am` the
@@ -206,6 +211,9 @@ class EnglishMorphology:
             self._Count(lemma, "verb", [s3, past, ing, pp], set())
             return [GroupText(fields, ",")]
         s3, past, ing, pp, extras, code = self.VerbForms(lemma, british)
+        # An irregular verb whose homograph is regular (lie, lay: be lying;
+        # lie, lied: tell lies) accepts the regular past too.
+        extras = sorted(set(extras) | set(REGULAR_HOMOGRAPHS.get(lemma, ())))
         self._Count(lemma, "verb", [s3, past, ing, pp] + extras, set(extras))
         if lemma == "be":
             # Field 0 serves every person but he/she/it; the engine makes the
