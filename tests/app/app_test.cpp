@@ -464,9 +464,13 @@ TEST_F(RunningProgram, LettersTypedIntoTheWordListSearchLetterByLetter) {
     SCOPED_TRACE(step.shown);
     app.Key(list, step.key);
     const int32_t n = WordNumber(step.current, kLanguageEnglish);
-    EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == n && app.EditText() == step.shown; }))
-        << app.EditText();
-    EXPECT_EQ(app.EditSelection(), static_cast<DWORD>(MAKELONG(0, step.selected)));
+    // The selection changes last; waiting for the text alone could pass on
+    // the state the previous letter left (cat is shown from the first c on).
+    const DWORD selection = static_cast<DWORD>(MAKELONG(0, step.selected));
+    EXPECT_TRUE(WaitFor([&] {
+      return app.CurrentWord() == n && app.EditText() == step.shown && app.EditSelection() == selection;
+    })) << app.EditText();
+    EXPECT_EQ(app.EditSelection(), selection);
   }
   app.Settle();
   EXPECT_EQ(app.Focus(), list);
