@@ -22,9 +22,17 @@
 #define IDM_ABOUT 203
 #define IDM_CONJUGATE 204
 #define IDM_HELP_INDEX 205
+#define IDM_FIND 209 /* Edit > Find... (Ctrl+F): opens the Find window */
 
 /* Commands the dialog posts to itself. */
 #define IDM_CONTEXT_HELP 206 /* low word of lParam: control id or hit-test code */
 #define IDM_SWITCH_LANGUAGE 207
+#define IDM_OUTSIDE_WORD 208 /* runs the word of the command line or of a second start */
+
+/* Controls of the Find window (app/find_window.cpp). */
+#define IDC_FIND_EDIT 301          /* the typed word */
+#define IDC_FIND_LIST 302          /* the rows found for it */
+#define IDC_FIND_WORD_LABEL 303    /* "Word:" */
+#define IDC_FIND_RESULTS_LABEL 304 /* "Results:" */
 
 #endif

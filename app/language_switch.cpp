@@ -5,7 +5,7 @@
 #include "app/app_ids.h"
 #include "app/lookup.h"
 #include "app/open_language.h"
-#include "dict/language.h"
+#include "dict/dictionary.h"
 #include "view/wysiwyg_msgs.h"
 
 namespace glossa {
@@ -18,7 +18,7 @@ void SwitchLanguage(HWND dialog) {
     SendMessageA(view, WVM_GETWORD, kWordBufferSize, reinterpret_cast<LPARAM>(word));
     word[kWordBufferSize - 1] = '\0';
   }
-  OpenLanguage(dialog, DictionaryLanguage() == kLanguageEnglish ? kLanguageSpanish : kLanguageEnglish);
+  OpenLanguage(dialog, OtherLanguage(ProgramDictionary().language()));
   if (wordTaken) Lookup(dialog, word);
 }
 

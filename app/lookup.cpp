@@ -4,12 +4,12 @@
 #include "app/lookup.h"
 
 #include <cstring>
-#include <vector>
 
 #include "app/app_ids.h"
-#include "dict/collation.h"
 #include "dict/dictionary.h"
 #include "dict/formsearch.h"
+#include "dict/headword.h"
+#include "morph/oem.h"
 #include "view/wysiwyg_msgs.h"
 #include "wordlist/dblist_msgs.h"
 
@@ -17,7 +17,6 @@ namespace glossa {
 namespace {
 
 constexpr unsigned char kAnsiEnye = 0xF1;
-constexpr char kOemEnye = static_cast<char>(0xA4);
 constexpr char kBackspace = 8;
 constexpr int kMaxWord = kWordBufferSize - 1;
 
@@ -52,12 +51,6 @@ void EditSelection(HWND dialog, size_t length, size_t& start, size_t& end) {
   }
   if (end > length) end = length;
   if (start > end) start = end;
-}
-
-int32_t WordOfFormRecord(int32_t record) {
-  unsigned char bytes[kFormRecordSize];
-  ReadFormRecord(record, bytes);
-  return FormRecordWord(bytes);
 }
 
 bool HasFocus(HWND dialog, int id) {
@@ -104,23 +97,27 @@ void Lookup(HWND dialog, const char* word) {
   char typed[kWordBufferSize] = {};
   std::strncpy(typed, word, kMaxWord);
   CharToOemA(typed, typed);
+  const Dictionary& dictionary = ProgramDictionary();
   char key[kWordBufferSize];
   std::strcpy(key, typed);
-  CollateForLanguage(key);
+  dictionary.Collate(key);
 
   // A headword spelled as typed first (the noun libro before the verb
   // librar), the others in form-index order; a headword that two records
-  // confirm is listed twice.
-  const std::vector<int32_t> words = MatchingWords(typed, key);
-  if (words.empty()) {
+  // confirm is listed twice. Rows carry word numbers.
+  int spelledAsTyped = 0;
+  ForEachMatchingWord(dictionary, key, [&](int32_t word, const char* headwordText) {
+    const WPARAM row = SpelledAsTyped(headwordText, typed) ? spelledAsTyped++ : static_cast<WPARAM>(-1);
+    SendMessageA(matches, LB_INSERTSTRING, row, word);
+  });
+  if (SendMessageA(matches, LB_GETCOUNT, 0, 0) <= 0) {
     ResetMatchesList(dialog);
     MessageBeep(0);
     MakeCurrent(dialog, 0);
     return;
   }
   EnableWindow(matches, TRUE);
-  MakeCurrent(dialog, words.front());
-  for (int32_t w : words) SendMessageA(matches, LB_ADDSTRING, 0, w);
+  MakeCurrent(dialog, static_cast<int32_t>(SendMessageA(matches, LB_GETITEMDATA, 0, 0)));
   SendMessageA(matches, LB_SETCURSEL, 0, 0);
 }
 
@@ -168,20 +165,21 @@ void LetterByLetterLookup(HWND dialog, char c) {
     prefix[length++] = c;
   }
   size_t kept = length;  // characters of the prefix before collation
-  CollateForLanguage(prefix);
+  const Dictionary& dictionary = ProgramDictionary();
+  dictionary.Collate(prefix);
 
   // Shorten the prefix until some headword begins with it.
-  int32_t word = FindHeadword(prefix);
+  int32_t word = dictionary.FindHeadword(prefix);
   while (word == -1 && kept > 0) {
     --kept;
     if (std::strlen(prefix) > kept) prefix[kept] = '\0';
-    word = FindHeadword(prefix);
+    word = dictionary.FindHeadword(prefix);
   }
   if (word == -1) return;  // an empty dictionary
 
   char headword[kHeadwordBlockSize];
-  ReadHeadwordText(word, headword);
-  if (char* brace = std::strchr(headword, '{')) *brace = '\0';
+  dictionary.ReadHeadwordText(word, headword);
+  CutToHeadwordProper(headword);
   OemToCharA(headword, headword);
   SetWindowTextA(Item(dialog, IDC_EDIT_BOX), headword);
   SetEditSelection(dialog, 0, static_cast<int>(kept));
@@ -205,7 +203,7 @@ void InsertEnye(HWND dialog) {
     SetWindowTextA(Item(dialog, IDC_EDIT_BOX), text);
     SetEditSelection(dialog, static_cast<int>(start + 1), static_cast<int>(start + 1));
   } else if (HasFocus(dialog, IDC_WORD_LIST)) {
-    LetterByLetterLookup(dialog, kOemEnye);
+    LetterByLetterLookup(dialog, kOemNTilde);
   } else {
     MessageBeep(0);
   }

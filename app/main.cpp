@@ -1,10 +1,13 @@
 // Program entry: one instance only, the window classes, and the modal main
-// dialog whose loop runs for the whole life of the program.
+// dialog whose loop runs for the whole life of the program. A word on the
+// command line is looked up at start, or, when a copy already runs, handed
+// over to that copy.
 #include <windows.h>
 
 #include <cstring>
 
 #include "app/main_dialog.h"
+#include "app/outside_word.h"
 #include "auxwin/bitmapbutton.h"
 #include "view/wysiwyg.h"
 #include "wordlist/dblist.h"
@@ -22,6 +25,28 @@ bool IsMainDialogOfAnotherProcess(HWND window, DWORD ownProcess) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
   return process != ownProcess;
+}
+
+// The running copy's main dialog once it is shown; it may still be starting
+// up itself, so it is looked for up to 5 seconds. Null when none shows.
+HWND RunningCopy() {
+  struct Search {
+    DWORD ownProcess;
+    HWND found;
+  } search{GetCurrentProcessId(), nullptr};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    EnumWindows(
+        [](HWND window, LPARAM lParam) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(lParam);
+          if (!IsMainDialogOfAnotherProcess(window, s->ownProcess) || !IsWindowVisible(window)) return TRUE;
+          s->found = window;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    Sleep(50);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -43,17 +68,23 @@ BOOL CALLBACK PREVINSTENUMPROC(HWND window, LPARAM ownProcess) {
 
 }  // namespace glossa
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+  const glossa::OutsideWord request = glossa::ParseCommandLine(commandLine);
   CreateMutexA(nullptr, FALSE, glossa::kInstanceMutex);
   if (GetLastError() == ERROR_ALREADY_EXISTS) {
+    // The running copy looks the word up; the beep says only that a start
+    // brought nothing but the running copy forward.
+    bool handedOver = false;
+    if (!request.Empty()) {
+      HWND running = glossa::RunningCopy();
+      handedOver = running && glossa::HandOverOutsideWord(running, request);
+    }
     EnumWindows(glossa::PREVINSTENUMPROC, static_cast<LPARAM>(GetCurrentProcessId()));
-    MessageBeep(0);
+    if (!handedOver) MessageBeep(0);
     return 0;
   }
-  if (!glossa::RegisterMainDialogClass(instance)) {
-    MessageBoxA(GetFocus(), "Can't register window class", nullptr, MB_OK);
-    return 0;
-  }
+  glossa::QueueOutsideWord(request);
+  if (!glossa::RegisterMainDialogClass(instance)) return 0;
   // Each reports its own failure; the dialog then cannot be created.
   RegisterBitmapButtonClass(instance);
   RegisterDbListClass(instance);

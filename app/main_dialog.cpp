@@ -9,11 +9,15 @@
 #include "app/conjugate_command.h"
 #include "app/context_help.h"
 #include "app/entry_display.h"
+#include "app/find_window.h"
 #include "app/language_switch.h"
 #include "app/lookup.h"
 #include "app/open_language.h"
+#include "app/outside_word.h"
 #include "auxwin/about.h"
+#include "auxwin/register_class.h"
 #include "dict/dictionary.h"
+#include "dict/headword.h"
 #include "view/wysiwyg_msgs.h"
 #include "wordlist/dblist_msgs.h"
 
@@ -67,8 +71,10 @@ const Command kCommands[] = {
     {IDM_COPY, -1, [](HWND d, LPARAM) { SendMessageA(EntryView(d), WM_COPY, 0, 0); }},
     {IDM_ABOUT, -1, [](HWND d, LPARAM) { CreateAboutWindow(d, "ABOUT"); }},
     {IDM_CONJUGATE, -1, [](HWND d, LPARAM) { ConjugateCommand(d); }},
+    {IDM_FIND, -1, [](HWND d, LPARAM) { OpenFindWindow(d); }},
     {IDM_HELP_INDEX, -1, [](HWND d, LPARAM) { WinHelpA(d, kHelpFile, HELP_INDEX, 0); }},
     {IDM_CONTEXT_HELP, -1, [](HWND d, LPARAM l) { ShowContextHelp(d, static_cast<short>(LOWORD(l))); }},
+    {IDM_OUTSIDE_WORD, -1, [](HWND d, LPARAM) { RunOutsideWord(d); }},
 };
 
 // Every command counts as handled, Escape (IDCANCEL) included, which does
@@ -111,10 +117,16 @@ void WidenToHoldControls(HWND dialog) {
 INT_PTR OnInitDialog(HWND dialog) {
   SetWindowTextA(dialog, kCaption);
   WidenToHoldControls(dialog);
-  OpenLanguage(dialog, 1);
+  OpenLanguage(dialog, kSpanishLanguage);  // the program starts in Spanish
+  // The edit box takes at most what its buffers hold, 127 characters: a
+  // paste of any size is cut to that at once.
+  SendDlgItemMessageA(dialog, IDC_EDIT_BOX, CB_LIMITTEXT, kWordBufferSize - 1, 0);
   SetFocus(GetDlgItem(dialog, IDC_EDIT_BOX));
   SubclassDialogControls(dialog);
   InstallEnyeKey(dialog);
+  InstallFindKey(dialog);
+  // A word of the command line is looked up once the dialog runs.
+  PostQueuedOutsideWord(dialog);
   return FALSE;  // the focus has been set
 }
 
@@ -123,19 +135,26 @@ INT_PTR OnDestroy(HWND dialog) {
   WinHelpA(dialog, kHelpFile, HELP_QUIT, 0);
   UnsubclassDialogControls(dialog);
   RemoveEnyeKey();
+  RemoveFindKey();
   return FALSE;
 }
 
+// What a row of either list shows: the headword of a word number without
+// its codes, as ANSI text.
+void ReadRowText(int32_t word, char (&text)[kHeadwordBlockSize]) {
+  ReadHeadwordText(word, text);
+  CutToHeadwordProper(text);
+  OemToCharA(text, text);
+}
+
 // A row of either list: the headword of the word number in the item data,
-// without its codes, white on black when selected.
+// white on black when selected.
 INT_PTR DrawListRow(const DRAWITEMSTRUCT& item) {
   // An empty list box asks for its focus rectangle with no row: there is no
   // word number to draw then.
   if (item.itemID == static_cast<UINT>(-1)) return TRUE;
   char text[kHeadwordBlockSize];
-  ReadHeadwordText(static_cast<int32_t>(item.itemData), text);
-  if (char* brace = std::strchr(text, '{')) *brace = '\0';
-  OemToCharA(text, text);
+  ReadRowText(static_cast<int32_t>(item.itemData), text);
 
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(selected ? BLACK_BRUSH : WHITE_BRUSH)));
@@ -146,6 +165,23 @@ INT_PTR DrawListRow(const DRAWITEMSTRUCT& item) {
     SetTextColor(item.hDC, RGB(0, 0, 0));
     DrawFocusRect(item.hDC, &item.rcItem);
   }
+  return TRUE;
+}
+
+// DBL_GETROWTEXT of the word list: the name a screen reader gives its row.
+INT_PTR WriteRowText(WPARAM word, LPARAM buffer) {
+  if (!buffer) return TRUE;
+  char text[kHeadwordBlockSize];
+  ReadRowText(static_cast<int32_t>(word), text);
+  lstrcpynA(reinterpret_cast<char*>(buffer), text, DBL_ROWTEXTSIZE);
+  return TRUE;
+}
+
+// WM_COPYDATA: a word handed over by a second start of the program. The
+// sender reads the answer from the message result.
+INT_PTR TakeOutsideWord(HWND dialog, LPARAM data) {
+  const bool taken = ReceiveOutsideWord(dialog, reinterpret_cast<const COPYDATASTRUCT*>(data));
+  SetWindowLongPtrA(dialog, DWLP_MSGRESULT, taken ? TRUE : FALSE);
   return TRUE;
 }
 
@@ -164,6 +200,21 @@ INT_PTR TakeCharacters(HWND dialog) {
   return TRUE;
 }
 
+// Asks every window the dialog owns to close, the conjugation window among
+// them (it runs its own modal loop inside a command of this dialog): closing
+// the program never leaves one of them alone on the screen.
+void CloseOwnedWindows(HWND dialog) {
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM owner) -> BOOL {
+        if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) && IsWindowVisible(window)) {
+          SendMessageA(window, WM_CLOSE, 0, 0);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(dialog));
+}
+
 POINT PointOf(LPARAM lParam) {
   return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
@@ -179,7 +230,7 @@ bool RegisterMainDialogClass(HINSTANCE instance) {
   windowClass.hIcon = LoadIconA(instance, "GLOSSA");
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.lpszClassName = "GLOSSA";
-  return RegisterClassA(&windowClass) != 0;
+  return RegisterClassOrReport(windowClass, GetFocus(), "Can't register window class");
 }
 
 LRESULT CALLBACK WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -193,6 +244,7 @@ INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     case WM_COMMAND:
       return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam), lParam);
     case WM_CLOSE:
+      CloseOwnedWindows(dialog);
       EndDialog(dialog, 0);
       return TRUE;
     case WM_DESTROY:
@@ -201,6 +253,10 @@ INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
       return DrawListRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_MEASUREITEM:
       return MeasureListRow(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    case DBL_GETROWTEXT:
+      return WriteRowText(wParam, lParam);
+    case WM_COPYDATA:
+      return TakeOutsideWord(dialog, lParam);
     case WM_KEYDOWN:
       return TypedIntoWordList(dialog, static_cast<UINT>(wParam));
     case WM_GETDLGCODE:

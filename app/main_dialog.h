@@ -5,7 +5,8 @@
 
 namespace glossa {
 
-// Registers the class "GLOSSA" the dialog template names; false on failure.
+// Registers the class "GLOSSA" the dialog template names; on failure shows
+// a message box and returns false.
 bool RegisterMainDialogClass(HINSTANCE instance);
 
 // Window procedure of class GLOSSA: everything goes to the dialog manager.

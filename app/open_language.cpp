@@ -4,9 +4,9 @@
 #include "app/open_language.h"
 
 #include "app/app_ids.h"
+#include "app/find_window.h"
 #include "app/lookup.h"
 #include "dict/dictionary.h"
-#include "dict/language.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {
@@ -19,16 +19,9 @@ struct OpenState {
 
 constexpr int kMaxFailures = 8;
 
-struct LanguageFiles {
-  const char* file;
-  int shownButton;
-  int hiddenButton;
-};
-
-constexpr LanguageFiles kLanguages[2] = {
-    {"ENGLSPAN.DIC", IDC_ENGLISH, IDC_SPANISH},
-    {"SPANENGL.DIC", IDC_SPANISH, IDC_ENGLISH},
-};
+// The picture button of each language, by language number: shown while
+// its dictionary is open.
+constexpr int kLanguageButtons[] = {IDC_ENGLISH, IDC_SPANISH};
 
 void ShowButton(HWND button, bool shown) {
   ShowWindow(button, shown ? SW_SHOW : SW_HIDE);
@@ -37,31 +30,30 @@ void ShowButton(HWND button, bool shown) {
 
 }  // namespace
 
-void OpenLanguage(HWND dialog, int language) {
-  SetDictionaryLanguage(language);
-  const LanguageFiles& files = kLanguages[language == kLanguageEnglish ? 0 : 1];
-  HWND shown = GetDlgItem(dialog, files.shownButton);
-  HWND hidden = GetDlgItem(dialog, files.hiddenButton);
+void OpenLanguage(HWND dialog, const Language& language) {
+  const Language& other = OtherLanguage(language);
+  HWND shown = GetDlgItem(dialog, kLanguageButtons[language.id]);
+  HWND hidden = GetDlgItem(dialog, kLanguageButtons[other.id]);
   const bool focusOnHidden = GetFocus() == hidden;
 
-  CloseDictionary();
-  if (!OpenDictionary(files.file)) {
-    CloseDictionary();  // releases what the failed open left open
+  Dictionary& dictionary = ProgramDictionary();
+  if (!dictionary.Open(language.fileName, language)) {
     if (++openState.failures > kMaxFailures) {
       EndDialog(dialog, 0);
       ExitProcess(1);
     }
-    OpenLanguage(dialog, 1 - language);
+    OpenLanguage(dialog, other);
     return;
   }
 
   ShowButton(hidden, false);
   ShowButton(shown, true);
   // The word list makes its first word current and announces it.
-  SendMessageA(GetDlgItem(dialog, IDC_WORD_LIST), DBL_SETCOUNT, 0, GetWordCount());
+  SendMessageA(GetDlgItem(dialog, IDC_WORD_LIST), DBL_SETCOUNT, 0, dictionary.WordCount());
   ResetMatchesList(dialog);
   SetWindowTextA(GetDlgItem(dialog, IDC_EDIT_BOX), "");
   if (focusOnHidden) SetFocus(shown);
+  FindWindowFollowDictionary();
 }
 
 }  // namespace glossa

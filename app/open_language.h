@@ -4,11 +4,14 @@
 
 #include <windows.h>
 
+#include "dict/language.h"
+
 namespace glossa {
 
-// Opens ENGLSPAN.DIC (0) or SPANENGL.DIC (1); falls back to the other
-// language when the file cannot be opened. The ninth failed open of the
-// program's life ends the process with exit code 1.
-void OpenLanguage(HWND dialog, int language);
+// Opens the language's dictionary file (ENGLSPAN.DIC, SPANENGL.DIC) as the
+// program's dictionary; falls back to the other language when the file
+// cannot be opened. The ninth failed open of the program's life ends the
+// process with exit code 1.
+void OpenLanguage(HWND dialog, const Language& language);
 
 }  // namespace glossa

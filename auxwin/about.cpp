@@ -1,21 +1,35 @@
-// The About window ABOUT: a captioned popup whose client area is exactly the
-// title picture, with an Ok button over its lower middle. Its state is held
-// once for the program, so at most one About window exists at a time.
+// The About window ABOUT: a captioned popup showing the title picture, and
+// under it, on a band in the colour of the picture's lower edge, the version
+// line, the licence line of the dictionaries and an Ok button. Its state is
+// held once for the program, so at most one About window exists at a time.
 #include "auxwin/about.h"
+
+#include "auxwin/register_class.h"
+#include "glossa_version.h"
 
 namespace {
 
 constexpr int kOkId = 1;
+constexpr int kVersionId = 2;
+constexpr int kLicenceId = 3;
 constexpr int kOkWidth = 54;
 constexpr int kOkHeight = 32;
-constexpr int kOkAboveBottom = 36;  // leaves 4 pixels of picture below Ok
+constexpr int kOkBelow = 4;      // band left below Ok
+constexpr int kTextAbove = 6;    // between the picture and the first line
+constexpr int kTextBelow = 6;    // between the last line and Ok
+constexpr int kTextMargin = 8;   // left and right of the lines
+constexpr COLORREF kTextColour = RGB(224, 224, 224);
 constexpr DWORD kAboutStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr char kVersionLine[] = "Version " GLOSSA_VERSION_STRING;
+constexpr char kLicenceLine[] = "Dictionaries: GNU GPL, see LICENSES.TXT";
 
 struct AboutState {
   HWND window;  // the open About window, if any
   HBITMAP bitmap;
   BITMAP bitmapInfo;
-  HDC memoryDC;  // holds `bitmap` selected
+  HDC memoryDC;     // holds `bitmap` selected
+  HBRUSH bandBrush;  // the band under the picture and its text lines
+  COLORREF bandColour;
   bool registered;
 };
 AboutState about;
@@ -31,24 +45,36 @@ int RegisterAboutClass(HWND owner) {
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.hbrBackground = nullptr;  // the picture is the background
   windowClass.lpszClassName = "ABOUT";
-  if (RegisterClassA(&windowClass) != 0) return 1;
-  MessageBoxA(owner, "Can't register about window class.", nullptr, MB_OK);
-  return 0;
+  return glossa::RegisterClassOrReport(windowClass, owner, "Can't register about window class.");
 }
 
 void FreePicture() {
   // Deleting the context first releases the bitmap selected into it.
   if (about.memoryDC) DeleteDC(about.memoryDC);
   if (about.bitmap) DeleteObject(about.bitmap);
+  if (about.bandBrush) DeleteObject(about.bandBrush);
   about.memoryDC = nullptr;
   about.bitmap = nullptr;
+  about.bandBrush = nullptr;
   about.bitmapInfo = BITMAP{};
 }
 
-// The window grows around a client area the size of the picture and sits in
-// the middle of the screen.
-void CentreAroundPicture(HWND window) {
-  RECT frame{0, 0, about.bitmapInfo.bmWidth, about.bitmapInfo.bmHeight};
+// Height of one text line in the font the static controls draw with (the
+// system font: nothing sets another).
+int LineHeight(HWND window) {
+  HDC dc = GetDC(window);
+  HGDIOBJ previous = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(window, dc);
+  return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
+// The window grows around a client area of the given size and sits in the
+// middle of the screen.
+void CentreAroundClient(HWND window, int clientWidth, int clientHeight) {
+  RECT frame{0, 0, clientWidth, clientHeight};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
   int width = frame.right - frame.left;
@@ -73,22 +99,48 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   ReleaseDC(window, windowDC);
   SelectObject(about.memoryDC, about.bitmap);
   GetObjectA(about.bitmap, sizeof about.bitmapInfo, &about.bitmapInfo);
-  CentreAroundPicture(window);
+  // The band continues the picture's lower edge.
+  about.bandColour = GetPixel(about.memoryDC, 0, about.bitmapInfo.bmHeight - 1);
+  about.bandBrush = CreateSolidBrush(about.bandColour);
 
-  RECT client;
-  GetClientRect(window, &client);
-  HWND ok = CreateWindowExA(0, "BUTTON", "&Ok", WS_CHILD | WS_VISIBLE, (client.right - kOkWidth) / 2,
-                            client.bottom - kOkAboveBottom, kOkWidth, kOkHeight, window,
-                            reinterpret_cast<HMENU>(kOkId), instance, nullptr);
+  const int width = about.bitmapInfo.bmWidth;
+  const int line = LineHeight(window);
+  const int firstLine = about.bitmapInfo.bmHeight + kTextAbove;
+  const int okTop = firstLine + 2 * line + kTextBelow;
+  CentreAroundClient(window, width, okTop + kOkHeight + kOkBelow);
+
   // On refusal the window is destroyed, and WM_DESTROY frees the picture.
+  const struct {
+    const char* text;
+    int id;
+  } lines[] = {{kVersionLine, kVersionId}, {kLicenceLine, kLicenceId}};
+  for (int i = 0; i < 2; ++i) {
+    HWND text = CreateWindowExA(0, "STATIC", lines[i].text, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX,
+                                kTextMargin, firstLine + i * line, width - 2 * kTextMargin, line, window,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(lines[i].id)), instance, nullptr);
+    if (!text) return -1;
+  }
+  HWND ok = CreateWindowExA(0, "BUTTON", "&Ok", WS_CHILD | WS_VISIBLE, (width - kOkWidth) / 2, okTop, kOkWidth,
+                            kOkHeight, window, reinterpret_cast<HMENU>(kOkId), instance, nullptr);
   if (!ok) return -1;
   ShowWindow(window, SW_SHOW);
   return 0;
 }
 
-LRESULT OnEraseBackground(HDC dc) {
+LRESULT OnEraseBackground(HWND window, HDC dc) {
   BitBlt(dc, 0, 0, about.bitmapInfo.bmWidth, about.bitmapInfo.bmHeight, about.memoryDC, 0, 0, SRCCOPY);
+  RECT band;
+  GetClientRect(window, &band);
+  band.top = about.bitmapInfo.bmHeight;
+  FillRect(dc, &band, about.bandBrush);
   return 0;
+}
+
+// The text lines are drawn on the band's colour.
+LRESULT OnColourStatic(HDC dc) {
+  SetTextColor(dc, kTextColour);
+  SetBkColor(dc, about.bandColour);
+  return reinterpret_cast<LRESULT>(about.bandBrush);
 }
 
 void OnKeyDown(HWND window, WPARAM key) {
@@ -133,7 +185,9 @@ extern "C" LRESULT CALLBACK ABOUTWNDPROC(HWND window, UINT message, WPARAM wPara
     case WM_CREATE:
       return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     case WM_ERASEBKGND:
-      return OnEraseBackground(reinterpret_cast<HDC>(wParam));
+      return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLORSTATIC:
+      return OnColourStatic(reinterpret_cast<HDC>(wParam));
     case WM_KEYDOWN:
       OnKeyDown(window, wParam);
       return 0;

@@ -1,5 +1,5 @@
-// The About window: the title picture named by a bitmap resource, and an Ok
-// button.
+// The About window: the title picture named by a bitmap resource, the
+// program's version, the licence of the dictionaries, and an Ok button.
 #pragma once
 
 #include <windows.h>

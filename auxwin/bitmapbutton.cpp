@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "auxwin/register_class.h"
+
 namespace {
 
 constexpr int kRecordSlot = 0;  // window extra bytes: the record's block
@@ -112,9 +114,7 @@ int RegisterBitmapButtonClass(HINSTANCE instance) {
   if (!windowClass.hCursor) windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   windowClass.lpszClassName = "BITMAP";
-  if (RegisterClassA(&windowClass) != 0) return 1;
-  MessageBoxA(GetFocus(), "Can't register BITMAP window class.", nullptr, MB_OK);
-  return 0;
+  return glossa::RegisterClassOrReport(windowClass, GetFocus(), "Can't register BITMAP window class.");
 }
 
 extern "C" LRESULT CALLBACK BITMAPWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

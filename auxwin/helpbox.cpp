@@ -3,6 +3,8 @@
 // of the right button anywhere on the screen reaches it and closes it.
 #include "auxwin/helpbox.h"
 
+#include "auxwin/register_class.h"
+
 namespace {
 
 constexpr int kTextId = 100;
@@ -34,9 +36,7 @@ int RegisterHelpBoxClass(HWND owner) {
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.hbrBackground = nullptr;  // the screen beneath stays visible
   windowClass.lpszClassName = "HELPBOX";
-  if (RegisterClassA(&windowClass) != 0) return 1;
-  MessageBoxA(owner, "Can't register help box window class.", nullptr, MB_OK);
-  return 0;
+  return glossa::RegisterClassOrReport(windowClass, owner, "Can't register help box window class.");
 }
 
 // The popup opens right of and below the cursor, or toward the left and up

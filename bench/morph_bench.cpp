@@ -58,7 +58,7 @@ BENCHMARK(BM_EnglishFormMatches)->DenseRange(0, std::size(kEnglish) - 1);
 void BM_ConjugateSpanish(benchmark::State& state) {
   char out[glossa::kVerbFormSize];
   for (auto _ : state) {
-    glossa::ConjugateSpanish(/*Preterit*/ 2, 3, "tener{69}", out);
+    glossa::ConjugateSpanish(glossa::kPreterit, 3, "tener{69}", out);
     benchmark::DoNotOptimize(out);
   }
 }

@@ -33,59 +33,58 @@ const CharTable& Table() {
   return table;
 }
 
+// The collation byte of the English character at in, 0 for a dropped one.
+inline unsigned char EnglishStep(const unsigned char* e, const char*& in) { return e[static_cast<unsigned char>(*in++)]; }
+
+// The collation byte of the Spanish letter at in (ch and ll are one letter
+// each, and take in past both bytes), 0 for a dropped character.
+inline unsigned char SpanishStep(const unsigned char* e, const char*& in) {
+  const unsigned char t = e[static_cast<unsigned char>(*in)];
+  const unsigned char next = in[1] ? e[static_cast<unsigned char>(in[1])] : 0;
+  ++in;
+  if (t == 0) return 0;
+  if (t == 0xA4) return 'q';  // ñ sorts between n and o
+  if (t == 'c' && next == 'h') {
+    ++in;
+    return 'd';  // ch, a letter of its own after c
+  }
+  if (t == 'l' && next == 'l') {
+    ++in;
+    return 'n';  // ll, a letter of its own after l
+  }
+  if (t >= 'a' && t <= 'c') return t;
+  if (t >= 'd' && t <= 'l') return static_cast<unsigned char>(t + 1);
+  if (t >= 'm' && t <= 'n') return static_cast<unsigned char>(t + 2);
+  if (t >= 'o' && t <= 'z') return static_cast<unsigned char>(t + 3);
+  return 0;  // ç and æ are not Spanish letters
+}
+
+template <unsigned char (*Step)(const unsigned char*, const char*&)>
+void Collate(char* text) {
+  const unsigned char* e = Table().entry;
+  char* out = text;
+  for (const char* in = text; *in;) {
+    if (const unsigned char w = Step(e, in)) *out++ = static_cast<char>(w);
+  }
+  *out = '\0';
+}
+
+template <unsigned char (*Step)(const unsigned char*, const char*&)>
+bool CollatesTo(const char* text, const char* collated) {
+  const unsigned char* e = Table().entry;
+  const auto* want = reinterpret_cast<const unsigned char*>(collated);
+  for (const char* in = text; *in;) {
+    const unsigned char w = Step(e, in);
+    if (w != 0 && w != *want++) return false;
+  }
+  return *want == 0;
+}
+
 }  // namespace
 
-void CollateEnglish(char* text) {
-  const unsigned char* e = Table().entry;
-  char* out = text;
-  for (const char* in = text; *in; ++in) {
-    unsigned char t = e[static_cast<unsigned char>(*in)];
-    if (t != 0) *out++ = static_cast<char>(t);
-  }
-  *out = '\0';
-}
-
-void CollateSpanish(char* text) {
-  const unsigned char* e = Table().entry;
-  char* out = text;
-  for (const char* in = text; *in; ++in) {
-    unsigned char t = e[static_cast<unsigned char>(*in)];
-    unsigned char next = in[1] ? e[static_cast<unsigned char>(in[1])] : 0;
-    unsigned char w = 0;
-    if (t == 0) {
-      continue;
-    } else if (t == 0xA4) {
-      w = 'q';  // ñ sorts between n and o
-    } else if (t == 'c' && next == 'h') {
-      w = 'd';  // ch, a letter of its own after c
-      ++in;
-    } else if (t == 'l' && next == 'l') {
-      w = 'n';  // ll, a letter of its own after l
-      ++in;
-    } else if (t >= 'a' && t <= 'c') {
-      w = t;
-    } else if (t >= 'd' && t <= 'l') {
-      w = t + 1;
-    } else if (t >= 'm' && t <= 'n') {
-      w = t + 2;
-    } else if (t >= 'o' && t <= 'z') {
-      w = t + 3;
-    } else {
-      continue;  // ç and æ are not Spanish letters
-    }
-    *out++ = static_cast<char>(w);
-  }
-  *out = '\0';
-}
-
-void CollateForLanguage(char* text, int language) {
-  if (language == kLanguageEnglish) {
-    CollateEnglish(text);
-  } else if (language == kLanguageSpanish) {
-    CollateSpanish(text);
-  }
-}
-
-void CollateForLanguage(char* text) { CollateForLanguage(text, DictionaryLanguage()); }
+void CollateEnglish(char* text) { Collate<EnglishStep>(text); }
+void CollateSpanish(char* text) { Collate<SpanishStep>(text); }
+bool CollatesToEnglish(const char* text, const char* collated) { return CollatesTo<EnglishStep>(text, collated); }
+bool CollatesToSpanish(const char* text, const char* collated) { return CollatesTo<SpanishStep>(text, collated); }
 
 }  // namespace glossa

@@ -2,18 +2,18 @@
 // and searched. Input and output are OEM (code page 437) bytes.
 #pragma once
 
-#include "dict/language.h"
-
 namespace glossa {
 
 // Rewrite a NUL-terminated OEM text in place into its collation string.
 // The output is never longer than the input.
 void CollateEnglish(char* text);
 void CollateSpanish(char* text);
+// Whether a NUL-terminated OEM text's collation string is `collated`,
+// compared while it is made: no copy, and done at the first byte that
+// differs.
+bool CollatesToEnglish(const char* text, const char* collated);
+bool CollatesToSpanish(const char* text, const char* collated);
 
-// English for language 0, Spanish for 1; any other value leaves text as is.
-void CollateForLanguage(char* text, int language);
-// The same with the dictionary language of the open dictionary.
-void CollateForLanguage(char* text);
+// Each language descriptor (dict/language.h) names its own.
 
 }  // namespace glossa

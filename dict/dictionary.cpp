@@ -1,190 +1,275 @@
 #include "dict/dictionary.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
-#include "dict/collation.h"
+#include "dict/headword.h"
 
 namespace glossa {
 namespace {
 
-// The open dictionary: four independent handles on the same file, each used
-// for one section and positioned absolutely before every read.
-struct OpenDictionaryState {
-  std::FILE* formStream = nullptr;
-  std::FILE* wordStream = nullptr;
-  std::FILE* headwordStream = nullptr;
-  std::FILE* entryStream = nullptr;  // also reads the header
-  int32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-  int32_t formIndexStart = kHeaderSize;
-  int32_t wordIndexStart = kHeaderSize;
-  int32_t headwordAreaStart = kHeaderSize;
-  int32_t entryAreaStart = kHeaderSize;
-};
+std::string Number(int64_t v) { return std::to_string(v); }
 
-OpenDictionaryState dictionary;
-char entryBuffer[kEntryBufferSize];
-
-// Reads count bytes at offset; returns how many arrived (0 on any failure).
-int32_t ReadAt(std::FILE* stream, int64_t offset, void* dest, int32_t count) {
-  if (stream == nullptr || offset < 0 || std::fseek(stream, static_cast<long>(offset), SEEK_SET) != 0) {
-    return 0;
+// Whether the file can be read as a dictionary at all: it exists and is a
+// regular file (a directory cannot be read, and opening a FIFO or a device
+// would wait for a writer). "" when it is, else why not.
+std::string NotARegularFile(const char* fileName) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(fileName, ec);
+  switch (status.type()) {
+    case std::filesystem::file_type::regular:
+      return "";
+    case std::filesystem::file_type::not_found:
+      return std::strerror(ENOENT);
+    case std::filesystem::file_type::directory:
+      return "is a directory";
+    case std::filesystem::file_type::none:
+      return ec ? ec.message() : "cannot be examined";
+    default:
+      return "not a regular file";
   }
-  return static_cast<int32_t>(std::fread(dest, 1, static_cast<size_t>(count), stream));
 }
 
-int64_t FileSize(std::FILE* stream) {
-  if (std::fseek(stream, 0, SEEK_END) != 0) return -1;
-  return std::ftell(stream);
-}
-
-bool HeaderIsSound(int64_t fileSize) {
-  const OpenDictionaryState& d = dictionary;
-  if (d.s0 < 0 || d.s1 < 0 || d.s2 < 0 || d.s3 < 0) return false;
-  if (d.s0 % kFormRecordSize != 0 || d.s1 % kWordRecordSize != 0) return false;
-  const int64_t end = int64_t{kHeaderSize} + d.s0 + d.s1 + d.s2 + d.s3;
-  return end <= fileSize && end <= INT32_MAX;
-}
-
-// The word index record of n: offsets of its headword and entry texts.
-bool ReadWordRecord(int32_t n, int32_t* headwordOffset, int32_t* entryOffset) {
-  if (n < 0 || n >= GetWordCount()) return false;
-  unsigned char record[kWordRecordSize];
-  const int64_t at = int64_t{dictionary.wordIndexStart} + int64_t{kWordRecordSize} * n;
-  if (ReadAt(dictionary.wordStream, at, record, kWordRecordSize) != kWordRecordSize) return false;
-  *headwordOffset = ReadInt32(record);
-  *entryOffset = ReadInt32(record + 4);
-  return true;
-}
-
-void CloseStream(std::FILE*& stream) {
-  if (stream != nullptr) std::fclose(stream);
-  stream = nullptr;
-}
-
-// The collation string of headword n cut at its codes, into h.
-void CollatedHeadword(int32_t n, char* h) {
-  ReadHeadwordText(n, h);
-  if (char* brace = std::strchr(h, '{')) *brace = '\0';
-  CollateForLanguage(h);
+// The whole file into bytes: one read of the size the file system gives,
+// then reads until the end in case the file grew. "" on success, else why
+// it failed.
+std::string ReadWholeFile(const char* fileName, int64_t maxSize, std::vector<unsigned char>& bytes) {
+  if (std::string why = NotARegularFile(fileName); !why.empty()) return why;
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(fileName, ec);
+  const auto tooLarge = [maxSize](uintmax_t n) {
+    return "file too large: " + std::to_string(n) + " bytes, a dictionary has at most " + Number(maxSize);
+  };
+  if (!ec && size > static_cast<uintmax_t>(maxSize)) return tooLarge(size);
+  errno = 0;
+  std::FILE* file = std::fopen(fileName, "rb");
+  if (file == nullptr) return errno != 0 ? std::strerror(errno) : "cannot be opened";
+  bytes.assign(ec ? size_t{64} << 10 : static_cast<size_t>(size) + 1, 0);
+  size_t used = 0;
+  std::string why;
+  for (;;) {
+    if (used == bytes.size()) {
+      if (static_cast<int64_t>(used) > maxSize) {
+        why = tooLarge(used);
+        break;
+      }
+      bytes.resize(std::min<size_t>(bytes.size() * 2, static_cast<size_t>(maxSize) + 1));
+    }
+    const size_t got = std::fread(bytes.data() + used, 1, bytes.size() - used, file);
+    used += got;
+    if (got == 0) {
+      if (std::ferror(file)) why = "read error";
+      break;
+    }
+  }
+  std::fclose(file);
+  if (why.empty() && static_cast<int64_t>(used) > maxSize) why = tooLarge(used);
+  bytes.resize(why.empty() ? used : 0);
+  return why;
 }
 
 bool StartsWith(const char* h, const char* s, size_t n) { return std::strncmp(h, s, n) == 0; }
 
 }  // namespace
 
-bool OpenDictionary(const char* fileName) {
-  OpenDictionaryState& d = dictionary;
-  for (std::FILE** stream : {&d.formStream, &d.wordStream, &d.headwordStream, &d.entryStream}) {
-    *stream = std::fopen(fileName, "rb");
-    if (*stream == nullptr) return false;
-  }
-  unsigned char header[kHeaderSize];
-  int32_t* lengths[] = {&d.s0, &d.s1, &d.s2, &d.s3};
-  for (int i = 0; i < 4; ++i) {
-    if (ReadAt(d.entryStream, 4 * i, header + 4 * i, 4) != 4) return false;
-    *lengths[i] = ReadInt32(header + 4 * i);
-  }
-  if (!HeaderIsSound(FileSize(d.entryStream))) {
-    d.s0 = d.s1 = d.s2 = d.s3 = 0;
-    return false;
-  }
-  d.formIndexStart = kHeaderSize;
-  d.wordIndexStart = kHeaderSize + d.s0;
-  d.headwordAreaStart = d.wordIndexStart + d.s1;
-  d.entryAreaStart = d.headwordAreaStart + d.s2;
+bool Dictionary::Open(const char* fileName, const Language& language) {
+  language_ = &language;
+  return Open(fileName);
+}
+
+bool Dictionary::Open(const char* fileName) {
+  Close();
+  std::vector<unsigned char> bytes;
+  if (std::string why = ReadWholeFile(fileName, kMaxFileSize, bytes); !why.empty()) return Fail(why);
+  return OpenImage(std::move(bytes), fileName);
+}
+
+bool Dictionary::OpenImage(std::vector<unsigned char> image, const char* name) {
+  Close();
+  image_ = std::move(image);
+  if (!CheckLayout()) return false;
+  // The two text areas end the file: unscrambled at once, in place.
+  Scramble(image_.data() + headwordAreaStart_, int64_t{s2_} + s3_);
+  if (!CheckWordIndex() || !CheckFormIndex()) return false;
+  fileName_ = name;
   return true;
 }
 
-void CloseDictionary() {
-  OpenDictionaryState& d = dictionary;
-  CloseStream(d.formStream);
-  CloseStream(d.wordStream);
-  CloseStream(d.headwordStream);
-  CloseStream(d.entryStream);
-  d = OpenDictionaryState{};
+bool Dictionary::Fail(std::string why) {
+  Close();
+  openError_ = std::move(why);
+  return false;
 }
 
-int32_t GetWordCount() { return dictionary.s1 / kWordRecordSize; }
-int32_t GetFormRecordCount() { return dictionary.s0 / kFormRecordSize; }
+void Dictionary::Close() {
+  std::vector<unsigned char>().swap(image_);
+  fileName_.clear();
+  openError_.clear();
+  s0_ = s1_ = s2_ = s3_ = 0;
+  formIndexStart_ = wordIndexStart_ = headwordAreaStart_ = entryAreaStart_ = kHeaderSize;
+}
 
-void ReadFormRecord(int32_t k, unsigned char* dest) {
-  std::memset(dest, 0, kFormRecordSize);
-  if (k < 0 || k >= GetFormRecordCount()) return;
-  const int64_t at = int64_t{dictionary.formIndexStart} + int64_t{kFormRecordSize} * k;
-  if (ReadAt(dictionary.formStream, at, dest, kFormRecordSize) != kFormRecordSize) {
+// The header: four section lengths that exactly fill the file.
+bool Dictionary::CheckLayout() {
+  const int64_t size = static_cast<int64_t>(image_.size());
+  if (size < kHeaderSize) {
+    return Fail("not a dictionary: file has " + Number(size) + " bytes, shorter than the " +
+                Number(kHeaderSize) + "-byte header");
+  }
+  const int32_t s[4] = {ReadInt32(image_.data()), ReadInt32(image_.data() + 4), ReadInt32(image_.data() + 8),
+                        ReadInt32(image_.data() + 12)};
+  static const char* const kSections[4] = {"form index", "word index", "headword area", "entry area"};
+  for (int i = 0; i < 4; ++i) {
+    if (s[i] < 0) return Fail(std::string("not a dictionary: ") + kSections[i] + " length " + Number(s[i]));
+  }
+  if (s[0] % kFormRecordSize != 0 || s[1] % kWordRecordSize != 0) {
+    return Fail("not a dictionary: index lengths " + Number(s[0]) + " and " + Number(s[1]) +
+                " are not whole records of 6 and 8 bytes");
+  }
+  const int64_t end = int64_t{kHeaderSize} + s[0] + s[1] + s[2] + s[3];
+  if (end != size) {
+    return Fail("not a dictionary: sections end at byte " + Number(end) + ", file has " + Number(size));
+  }
+  s0_ = s[0];
+  s1_ = s[1];
+  s2_ = s[2];
+  s3_ = s[3];
+  formIndexStart_ = kHeaderSize;
+  wordIndexStart_ = kHeaderSize + s0_;
+  headwordAreaStart_ = wordIndexStart_ + s1_;
+  entryAreaStart_ = headwordAreaStart_ + s2_;
+  return true;
+}
+
+// Each word's two texts follow the previous word's in their areas, which
+// they exactly fill, and each ends in its only NUL within the reader's
+// buffer size.
+bool Dictionary::CheckWordIndex() {
+  const int32_t words = WordCount();
+  struct Area {
+    const char* name;
+    int32_t start, length, maxText;
+  } areas[2] = {{"headword", headwordAreaStart_, s2_, kHeadwordBlockSize},
+                {"entry", entryAreaStart_, s3_, kEntryBufferSize}};
+  for (int column = 0; column < 2; ++column) {
+    const Area& area = areas[column];
+    if (words == 0 && area.length != 0) {
+      return Fail(std::string("not a dictionary: no words, but a ") + area.name + " area of " +
+                  Number(area.length) + " bytes");
+    }
+    const unsigned char* base = image_.data() + area.start;
+    for (int32_t n = 0; n < words; ++n) {
+      const int32_t at = TextOffset(n, column);
+      const int32_t next = n + 1 < words ? TextOffset(n + 1, column) : area.length;
+      const auto fail = [&](const std::string& what) {
+        return Fail("not a dictionary: " + std::string(area.name) + " text of word " + Number(n) + " " + what);
+      };
+      if (n == 0 && at != 0) return fail("starts at " + Number(at) + ", not at the start of its area");
+      if (next <= at || next > area.length) {
+        return fail("runs from " + Number(at) + " to " + Number(next) + " in an area of " +
+                    Number(area.length) + " bytes");
+      }
+      const int32_t length = next - at;
+      if (length > area.maxText) return fail("is " + Number(length) + " bytes, more than " + Number(area.maxText));
+      if (std::memchr(base + at, 0, static_cast<size_t>(length)) != base + next - 1) {
+        return fail("does not end in its only NUL");
+      }
+    }
+  }
+  return true;
+}
+
+// Sorted, non-empty, NUL-padded prefixes whose words exist, no word twice
+// under one prefix: a run of candidates is never longer than the word count.
+bool Dictionary::CheckFormIndex() {
+  const int32_t records = FormRecordCount(), words = WordCount();
+  std::vector<bool> inRun(static_cast<size_t>(words), false);
+  int32_t runStart = 0;
+  for (int32_t k = 0; k < records; ++k) {
+    const unsigned char* r = FormRecord(k);
+    const unsigned char* prefix = r + 2;
+    const int32_t word = FormRecordWord(r);
+    const auto fail = [&](const std::string& what) {
+      return Fail("not a dictionary: form record " + Number(k) + " " + what);
+    };
+    if (prefix[0] == 0) return fail("has an empty prefix");
+    for (int i = 1; i < kFormPrefixSize; ++i) {
+      if (prefix[i - 1] == 0 && prefix[i] != 0) return fail("has bytes after the NUL that ends its prefix");
+    }
+    if (word >= words) return fail("names word " + Number(word) + ", the file has " + Number(words));
+    if (k > 0) {
+      const int order = std::memcmp(FormRecord(k - 1) + 2, prefix, kFormPrefixSize);
+      if (order > 0) return Fail("not a dictionary: form records " + Number(k - 1) + " and " + Number(k) +
+                                 " are out of order");
+      if (order < 0) {
+        for (int32_t j = runStart; j < k; ++j) inRun[static_cast<size_t>(FormRecordWord(FormRecord(j)))] = false;
+        runStart = k;
+      }
+    }
+    if (inRun[static_cast<size_t>(word)]) return fail("names word " + Number(word) + " twice under one prefix");
+    inRun[static_cast<size_t>(word)] = true;
+  }
+  return true;
+}
+
+void Dictionary::ReadFormRecord(int32_t k, unsigned char* dest) const {
+  if (const unsigned char* r = FormRecord(k)) {
+    std::memcpy(dest, r, kFormRecordSize);
+  } else {
     std::memset(dest, 0, kFormRecordSize);
   }
 }
 
-void ReadHeadwordText(int32_t n, char* dest) {
-  std::memset(dest, 0, kHeadwordBlockSize);
-  int32_t headwordOffset = 0, entryOffset = 0;
-  if (!ReadWordRecord(n, &headwordOffset, &entryOffset)) return;
-  if (headwordOffset < 0 || headwordOffset >= dictionary.s2) return;
-  auto* block = reinterpret_cast<unsigned char*>(dest);
-  const int32_t got =
-      ReadAt(dictionary.headwordStream, int64_t{dictionary.headwordAreaStart} + headwordOffset, block,
-             kHeadwordBlockSize);
-  Scramble(block, got);
-  // Bytes that were not read stay NUL; a text with no NUL in its block is
-  // cut at the block's last byte.
-  block[kHeadwordBlockSize - 1] = 0;
+const char* Dictionary::HeadwordText(int32_t n) const {
+  if (n < 0 || n >= WordCount()) return "";
+  return reinterpret_cast<const char*>(image_.data() + headwordAreaStart_ + TextOffset(n, 0));
 }
 
-void ReadEntryText(int32_t n) {
-  auto* buffer = reinterpret_cast<unsigned char*>(entryBuffer);
-  buffer[0] = 0;
-  int32_t headwordOffset = 0, entryOffset = 0;
-  if (!ReadWordRecord(n, &headwordOffset, &entryOffset)) return;
-  if (entryOffset < 0 || entryOffset >= dictionary.s3) return;
-  int64_t at = int64_t{dictionary.entryAreaStart} + entryOffset;
-  for (int32_t c = 0; c < kEntryChunks; ++c) {
-    unsigned char* chunk = buffer + kEntryChunkSize * c;
-    const int32_t got = ReadAt(dictionary.entryStream, at, chunk, kEntryChunkSize);
-    Scramble(chunk, got);
-    if (got < kEntryChunkSize) {
-      chunk[got] = 0;  // a short read ends the text where the file ends
-      return;
-    }
-    if (std::memchr(chunk, 0, kEntryChunkSize) != nullptr) return;
-    at += kEntryChunkSize;
-  }
-  buffer[kEntryBufferSize - 1] = 0;
+void Dictionary::ReadHeadwordText(int32_t n, char* dest) const {
+  // Checked at open: the text and its NUL fit the block.
+  const char* text = HeadwordText(n);
+  std::memcpy(dest, text, strnlen(text, kHeadwordBlockSize - 1) + 1);
+  dest[kHeadwordBlockSize - 1] = 0;
 }
 
-char* EntryBuffer() { return entryBuffer; }
+char* Dictionary::ReadEntryText(int32_t n) {
+  entryBuffer_[0] = 0;
+  if (n < 0 || n >= WordCount()) return entryBuffer_;
+  const char* text = reinterpret_cast<const char*>(image_.data() + entryAreaStart_ + TextOffset(n, 1));
+  std::memcpy(entryBuffer_, text, strnlen(text, kEntryBufferSize - 1) + 1);
+  entryBuffer_[kEntryBufferSize - 1] = 0;
+  return entryBuffer_;
+}
 
-int32_t FindHeadword(const char* s) {
-  const size_t n = std::strlen(s);
-  int32_t lo = -1, hi = GetWordCount(), candidate = -1, r = -1;
+// The collation string of headword n cut at its codes, into h.
+void Dictionary::CollatedHeadword(int32_t n, char* h) const {
+  ReadHeadwordText(n, h);
+  CutToHeadwordProper(h);
+  Collate(h);
+}
+
+int32_t Dictionary::FindHeadword(const char* s) const {
+  // The headwords are sorted by collation string, so those that begin with
+  // s follow one another from the first that is not below s.
+  int32_t lo = 0, hi = WordCount();
   char h[kHeadwordBlockSize];
-  while (lo + 1 < hi) {
+  while (lo < hi) {
     const int32_t mid = lo + (hi - lo) / 2;
     CollatedHeadword(mid, h);
-    if (StartsWith(h, s, n)) candidate = mid;
-    const int order = std::strcmp(s, h);
-    if (order == 0) {
-      r = mid;
-      break;
-    }
-    if (order < 0) {
-      hi = mid;
+    if (std::strcmp(h, s) < 0) {
+      lo = mid + 1;
     } else {
-      lo = mid;
+      hi = mid;
     }
   }
-  if (r < 0) {
-    if (candidate < 0) return -1;
-    r = candidate;
-  }
-  while (r > 0) {
-    CollatedHeadword(r - 1, h);
-    if (!StartsWith(h, s, n)) break;
-    --r;
-  }
-  return r;
+  if (lo >= WordCount()) return -1;
+  CollatedHeadword(lo, h);
+  return StartsWith(h, s, std::strlen(s)) ? lo : -1;
 }
 
 }  // namespace glossa

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace glossa {
 
@@ -22,8 +23,17 @@ inline constexpr int32_t kMaxFormIndexedWord = 65535;
 // Every stored text byte, its NUL included, is XOR-ed with this byte.
 inline constexpr unsigned char kScrambleByte = static_cast<unsigned char>(GLOSSA_SCRAMBLE_BYTE);
 
-inline void Scramble(unsigned char* bytes, int32_t count) {
-  for (int32_t i = 0; i < count; ++i) bytes[i] ^= kScrambleByte;
+// Eight bytes at a time through a 64-bit word, then the rest one by one.
+inline void Scramble(unsigned char* bytes, int64_t count) {
+  constexpr uint64_t kWord = 0x0101010101010101ull * kScrambleByte;
+  int64_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, bytes + i, sizeof w);
+    w ^= kWord;
+    std::memcpy(bytes + i, &w, sizeof w);
+  }
+  for (; i < count; ++i) bytes[i] ^= kScrambleByte;
 }
 
 inline int32_t ReadInt32(const unsigned char* p) {

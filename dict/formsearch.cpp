@@ -1,10 +1,10 @@
 #include "dict/formsearch.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
-#include "dict/dictionary.h"
-#include "dict/language.h"
-#include "morph/recognize.h"
+#include "dict/headword.h"
 
 namespace glossa {
 namespace {
@@ -14,57 +14,59 @@ int ComparePrefix(const char* s, const unsigned char* record) {
   return std::strncmp(s, reinterpret_cast<const char*>(record + 2), kFormPrefixSize);
 }
 
-int ComparePrefixOf(int32_t k, const char* s) {
-  unsigned char record[kFormRecordSize];
-  ReadFormRecord(k, record);
-  return ComparePrefix(s, record);
+constexpr int kConfirmed = 0, kRejected = 1, kRunEnded = 2;
+
+// CheckFormRecord, leaving the record's word and headword text (when the
+// record carries the prefix) in *word and *headword.
+int Check(const Dictionary& dictionary, int32_t k, const char* s, int32_t* word, const char** headword) {
+  const unsigned char* record = dictionary.FormRecord(k);
+  if (record == nullptr || ComparePrefix(s, record) != 0) return kRunEnded;
+  *word = FormRecordWord(record);
+  *headword = dictionary.HeadwordText(*word);
+  return dictionary.language().formMatches(s, *headword) ? kConfirmed : kRejected;
+}
+
+// The most records one run of a prefix can hold: Open refuses a file that
+// names a word twice under one prefix, and only the first 65,536 words can
+// be named at all.
+int32_t LongestRun(const Dictionary& dictionary) {
+  return std::min(dictionary.WordCount(), kMaxFormIndexedWord + 1);
 }
 
 }  // namespace
 
-int32_t FindFirstFormRecord(const char* s) {
-  int32_t lo = -1, hi = GetFormRecordCount();
-  while (lo + 1 < hi) {
+int32_t FindFirstFormRecord(const Dictionary& dictionary, const char* s) {
+  // The records are sorted by prefix: bisect to the first one whose prefix
+  // is not below s, then see whether it is s's.
+  int32_t lo = 0, hi = dictionary.FormRecordCount();
+  while (lo < hi) {
     const int32_t mid = lo + (hi - lo) / 2;
-    const int order = ComparePrefixOf(mid, s);
-    if (order == 0) {
-      int32_t r = mid;
-      while (r > 0 && ComparePrefixOf(r - 1, s) == 0) --r;
-      return r;
-    }
-    if (order < 0) {
-      hi = mid;
+    const unsigned char* record = dictionary.FormRecord(mid);
+    if (record != nullptr && ComparePrefix(s, record) > 0) {
+      lo = mid + 1;
     } else {
-      lo = mid;
+      hi = mid;
     }
   }
-  return -1;
+  const unsigned char* record = dictionary.FormRecord(lo);
+  return record != nullptr && ComparePrefix(s, record) == 0 ? lo : -1;
 }
 
-int CheckFormRecord(int32_t k, const char* s) {
-  unsigned char record[kFormRecordSize];
-  ReadFormRecord(k, record);
-  if (ComparePrefix(s, record) != 0) return 2;
-  char headword[kHeadwordBlockSize];
-  ReadHeadwordText(FormRecordWord(record), headword);
-  switch (DictionaryLanguage()) {
-    case kLanguageEnglish:
-      return EnglishFormMatches(s, headword) ? 0 : 1;
-    case kLanguageSpanish:
-      return SpanishFormMatches(s, headword) ? 0 : 1;
-    default:
-      return 1;
-  }
+int CheckFormRecord(const Dictionary& dictionary, int32_t k, const char* s) {
+  int32_t word;
+  const char* headword;
+  return Check(dictionary, k, s, &word, &headword);
 }
 
-int32_t NextMatchingFormRecord(int32_t k, const char* s) {
-  const int32_t count = GetFormRecordCount();
+int32_t NextMatchingFormRecord(const Dictionary& dictionary, int32_t k, const char* s) {
+  const int32_t count = dictionary.FormRecordCount();
   if (k < -1 || k >= count) return -1;
-  for (int32_t r = k + 1; r < count; ++r) {
-    switch (CheckFormRecord(r, s)) {
-      case 0:
+  const auto end = static_cast<int32_t>(std::min<int64_t>(count, int64_t{k} + 1 + LongestRun(dictionary)));
+  for (int32_t r = k + 1; r < end; ++r) {
+    switch (CheckFormRecord(dictionary, r, s)) {
+      case kConfirmed:
         return r;
-      case 2:
+      case kRunEnded:
         return -1;
       default:
         break;
@@ -73,9 +75,23 @@ int32_t NextMatchingFormRecord(int32_t k, const char* s) {
   return -1;
 }
 
-int32_t FirstMatchingFormRecord(const char* s) {
-  const int32_t f = FindFirstFormRecord(s);
-  return f < 0 ? -1 : NextMatchingFormRecord(f - 1, s);
+int32_t FirstMatchingFormRecord(const Dictionary& dictionary, const char* s) {
+  const int32_t f = FindFirstFormRecord(dictionary, s);
+  return f < 0 ? -1 : NextMatchingFormRecord(dictionary, f - 1, s);
+}
+
+void ForEachMatchingWord(const Dictionary& dictionary, const char* s, MatchVisitor visit, void* context) {
+  const int32_t first = FindFirstFormRecord(dictionary, s);
+  if (first < 0) return;
+  const auto end =
+      static_cast<int32_t>(std::min<int64_t>(dictionary.FormRecordCount(), int64_t{first} + LongestRun(dictionary)));
+  for (int32_t r = first; r < end; ++r) {
+    int32_t word = 0;
+    const char* headword = "";
+    const int check = Check(dictionary, r, s, &word, &headword);
+    if (check == kRunEnded) return;
+    if (check == kConfirmed) visit(word, headword, context);
+  }
 }
 
 }  // namespace glossa
@@ -111,24 +127,19 @@ unsigned char FoldOem(unsigned char c) {
 }  // namespace
 
 bool SpelledAsTyped(const char* headwordText, const char* typedOem) {
-  const auto* h = reinterpret_cast<const unsigned char*>(headwordText);
-  const auto* t = reinterpret_cast<const unsigned char*>(typedOem);
-  for (; *h != '\0' && *h != '{'; ++h, ++t) {
-    if (*t == '\0' || FoldOem(*h) != FoldOem(*t)) return false;
+  const std::string_view h = HeadwordProper(headwordText), t = typedOem;
+  if (h.size() != t.size()) return false;
+  for (size_t i = 0; i < h.size(); ++i) {
+    if (FoldOem(static_cast<unsigned char>(h[i])) != FoldOem(static_cast<unsigned char>(t[i]))) return false;
   }
-  return *t == '\0';
+  return true;
 }
 
-std::vector<int32_t> MatchingWords(const char* typedOem, const char* collated) {
+std::vector<int32_t> MatchingWords(const Dictionary& dictionary, const char* typedOem, const char* collated) {
   std::vector<int32_t> exact, others;
-  unsigned char record[kFormRecordSize];
-  char headword[kHeadwordBlockSize];
-  for (int32_t r = FirstMatchingFormRecord(collated); r >= 0; r = NextMatchingFormRecord(r, collated)) {
-    ReadFormRecord(r, record);
-    const int32_t word = FormRecordWord(record);
-    ReadHeadwordText(word, headword);
-    (SpelledAsTyped(headword, typedOem) ? exact : others).push_back(word);
-  }
+  ForEachMatchingWord(dictionary, collated, [&](int32_t word, const char* headwordText) {
+    (SpelledAsTyped(headwordText, typedOem) ? exact : others).push_back(word);
+  });
   exact.insert(exact.end(), others.begin(), others.end());
   return exact;
 }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
-#include "dict/collation.h"
+#include "dict/atomic_file.h"
+#include "dict/byte_writer.h"
 #include "dict/format.h"
+#include "dict/headword.h"
 
 namespace glossa {
 namespace {
@@ -21,36 +20,30 @@ struct FormRecord {
   uint16_t word;
 };
 
-Prefix PrefixOf(const std::string& form, int language) {
+Prefix PrefixOf(const std::string& form, const Language& language) {
   std::string key = form;
-  CollateForLanguage(key.data(), language);
+  language.collate(key.data());
   Prefix prefix{};
   const size_t n = std::min<size_t>(std::strlen(key.c_str()), kFormPrefixSize);
   std::memcpy(prefix.data(), key.data(), n);
   return prefix;
 }
 
-void PutInt32(std::string& out, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) out += static_cast<char>(u >> (8 * i) & 0xFF);
-}
-
-void AppendScrambled(std::string& area, const std::string& text) {
-  const size_t at = area.size();
-  area += text;
-  area += '\0';
-  Scramble(reinterpret_cast<unsigned char*>(area.data() + at), static_cast<int32_t>(text.size() + 1));
+void AppendScrambled(ByteWriter& area, const std::string& text) {
+  const size_t at = area.Size();
+  area.TextZ(text);
+  Scramble(area.bytes.data() + at, static_cast<int32_t>(text.size() + 1));
 }
 
 }  // namespace
 
-std::string HeadwordKey(const std::string& headwordText, int language) {
-  std::string key = headwordText.substr(0, headwordText.find('{'));
-  CollateForLanguage(key.data(), language);
+std::string HeadwordKey(const std::string& headwordText, const Language& language) {
+  std::string key(HeadwordProper(headwordText));
+  language.collate(key.data());
   return key.c_str();
 }
 
-bool WriteDictionary(const std::string& path, int language, std::vector<WriterEntry> entries,
+bool WriteDictionary(const std::string& path, const Language& language, std::vector<WriterEntry> entries,
                      const FormsFunction& forms, WriteReport* report, std::string* error) {
   for (const WriterEntry& e : entries) {
     if (e.headwordText.size() >= static_cast<size_t>(kHeadwordBlockSize) ||
@@ -74,14 +67,14 @@ bool WriteDictionary(const std::string& path, int language, std::vector<WriterEn
 
   WriteReport result;
   result.words = static_cast<int32_t>(entries.size());
-  std::string wordIndex, headwordArea, entryArea;
+  ByteWriter wordIndex, headwordArea, entryArea;
   std::vector<FormRecord> records;
   std::vector<std::string> wordForms;
   std::vector<Prefix> prefixes;
   for (size_t n = 0; n < order.size(); ++n) {
     const WriterEntry& e = entries[order[n].second];
-    PutInt32(wordIndex, static_cast<int32_t>(headwordArea.size()));
-    PutInt32(wordIndex, static_cast<int32_t>(entryArea.size()));
+    wordIndex.I32(static_cast<int32_t>(headwordArea.Size()));
+    wordIndex.I32(static_cast<int32_t>(entryArea.Size()));
     AppendScrambled(headwordArea, e.headwordText);
     AppendScrambled(entryArea, e.entryText);
     if (n > static_cast<size_t>(kMaxFormIndexedWord)) {
@@ -107,46 +100,27 @@ bool WriteDictionary(const std::string& path, int language, std::vector<WriterEn
   });
   result.formRecords = static_cast<int32_t>(records.size());
 
-  const int64_t total = int64_t{kHeaderSize} + int64_t{kFormRecordSize} * records.size() + wordIndex.size() +
-                        headwordArea.size() + entryArea.size();
+  const int64_t total = int64_t{kHeaderSize} + int64_t{kFormRecordSize} * records.size() + wordIndex.Size() +
+                        headwordArea.Size() + entryArea.Size();
   if (total > INT32_MAX) {
     *error = "dictionary would exceed 2 GiB";
     return false;
   }
 
-  std::string file;
-  file.reserve(static_cast<size_t>(total));
-  PutInt32(file, static_cast<int32_t>(kFormRecordSize * records.size()));
-  PutInt32(file, static_cast<int32_t>(wordIndex.size()));
-  PutInt32(file, static_cast<int32_t>(headwordArea.size()));
-  PutInt32(file, static_cast<int32_t>(entryArea.size()));
+  ByteWriter file;
+  file.bytes.reserve(static_cast<size_t>(total));
+  file.I32(static_cast<int32_t>(kFormRecordSize * records.size()));
+  file.I32(static_cast<int32_t>(wordIndex.Size()));
+  file.I32(static_cast<int32_t>(headwordArea.Size()));
+  file.I32(static_cast<int32_t>(entryArea.Size()));
   for (const FormRecord& r : records) {
-    file += static_cast<char>(r.word & 0xFF);
-    file += static_cast<char>(r.word >> 8);
-    file.append(reinterpret_cast<const char*>(r.prefix.data()), kFormPrefixSize);
+    file.U16(r.word);
+    file.bytes.insert(file.bytes.end(), r.prefix.begin(), r.prefix.end());
   }
-  file += wordIndex;
-  file += headwordArea;
-  file += entryArea;
-
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(file.data(), static_cast<std::streamsize>(file.size()));
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      *error = "cannot write " + temp;
-      return false;
-    }
-  }
-  std::error_code renamed;
-  std::filesystem::rename(temp, path, renamed);  // replaces an existing file, on Windows too
-  if (renamed) {
-    std::remove(temp.c_str());
-    *error = "cannot replace " + path;
-    return false;
-  }
+  file.Append(wordIndex);
+  file.Append(headwordArea);
+  file.Append(entryArea);
+  if (!WriteFileAtomically(path, file.bytes, error)) return false;
   if (report != nullptr) *report = result;
   return true;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "dict/language.h"
+
 namespace glossa {
 
 // A headword with no frequency rank: after every ranked one.
@@ -33,13 +35,13 @@ struct WriteReport {
 // Sorts entries by the collation string of their headword in the language
 // (stable: equal keys keep their order), writes one form record per distinct
 // 4-character prefix of each headword's forms (those of one prefix ordered
-// by the headwords' ranks, then by word number), and writes the file through a
-// temporary so that a failure leaves no partial file. False with *error set
-// on failure.
-bool WriteDictionary(const std::string& path, int language, std::vector<WriterEntry> entries,
+// by the headwords' ranks, then by word number), and writes the file with
+// WriteFileAtomically (dict/atomic_file.h): a failure leaves no partial file
+// and an existing file at path as it was. False with *error set on failure.
+bool WriteDictionary(const std::string& path, const Language& language, std::vector<WriterEntry> entries,
                      const FormsFunction& forms, WriteReport* report, std::string* error);
 
 // The collation string of a headword text cut at its first "{".
-std::string HeadwordKey(const std::string& headwordText, int language);
+std::string HeadwordKey(const std::string& headwordText, const Language& language);
 
 }  // namespace glossa

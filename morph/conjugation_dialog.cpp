@@ -1,24 +1,28 @@
 // The modal conjugation dialog CONJUG. The tense list holds the tenses of the
-// verb's language, each row carrying its tense number as item data; the
-// conjugation list holds one line per person ("name<TAB>form"), or the form
-// alone for a participle. Everything shown is OEM text converted to ANSI
-// just before it is handed to a control.
+// verb's language that have forms, each row carrying its tense number as
+// item data, and is widened until its longest name fits; the conjugation
+// list holds one line per person ("name<TAB>form"), or the form alone for a
+// participle. Everything shown is OEM text converted to ANSI just before it
+// is handed to a control.
 #include "morph/conjugation_dialog.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 
+#include "dict/headword.h"
 #include "dict/language.h"
 #include "morph/conjugation_dialog_ids.h"
+#include "morph/conjugation_table.h"
 #include "morph/english.h"
-#include "morph/spanish.h"
 #include "view/clipboard.h"
 
 namespace {
 
+using glossa::Language;
 using glossa::NamedNumber;
 
 constexpr int kVerbTextSize = 128;
-constexpr int kPersons = 6;
 // A line: a person's name, a tab and a form.
 constexpr int kLineSize = 32 + glossa::kVerbFormSize;
 constexpr int kCaptionSize = 64 + kVerbTextSize;
@@ -26,30 +30,9 @@ constexpr int kCaptionSize = 64 + kVerbTextSize;
 // Set by OpenConjugationDialog before the dialog exists, read while it runs.
 struct ConjugationDialogState {
   char verbText[kVerbTextSize];  // OEM headword text, codes included
-  int language;                  // 0 English, 1 Spanish
+  const Language* language;      // null for a number that names no language
 };
 ConjugationDialogState conjugation;
-
-// What the dialog needs of a language's engine.
-struct VerbLanguage {
-  const char* captionPrefix;
-  const NamedNumber* tenses;
-  int tenseCount;
-  const NamedNumber* persons;
-  void (*conjugate)(int tense, int person, const char* verbText, char* out);
-  int firstParticiple;  // tense numbers from here on have one form only
-};
-
-const VerbLanguage kEnglish{"English Verb Conjugations: ", glossa::kEnglishTenses,   8,
-                            glossa::kEnglishPersons,       glossa::ConjugateEnglish, 6};
-const VerbLanguage kSpanish{"Spanish Verb Conjugations: ", glossa::kSpanishTenses,   12,
-                            glossa::kSpanishPersons,       glossa::ConjugateSpanish, 10};
-
-const VerbLanguage* LanguageOf(int language) {
-  if (language == glossa::kLanguageEnglish) return &kEnglish;
-  if (language == glossa::kLanguageSpanish) return &kSpanish;
-  return nullptr;
-}
 
 // Adds OEM text to a list box as ANSI; returns the row.
 LRESULT AddOemLine(HWND list, const char* oem) {
@@ -58,21 +41,85 @@ LRESULT AddOemLine(HWND list, const char* oem) {
   return SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ansi));
 }
 
-void FillTenseList(HWND dialog, const VerbLanguage& language) {
+// The tenses that have forms: all of them for most verbs, Present and Past
+// alone for a modal such as can.
+void FillTenseList(HWND dialog, const Language& language) {
   HWND list = GetDlgItem(dialog, CONJ_TENSE_LIST);
-  for (int i = 0; i < language.tenseCount; ++i) {
-    LRESULT row = AddOemLine(list, language.tenses[i].name);
-    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(row), language.tenses[i].number);
+  for (const NamedNumber& tense : language.tenses) {
+    if (!glossa::TenseHasForms(language, tense.number, conjugation.verbText)) continue;
+    LRESULT row = AddOemLine(list, tense.name);
+    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(row), tense.number);
   }
 }
 
-void SetCaption(HWND dialog, const VerbLanguage& language) {
-  char word[kVerbTextSize];
-  std::strcpy(word, conjugation.verbText);
-  if (char* codes = std::strchr(word, '{')) *codes = '\0';
+// Width in pixels of the widest row of a list box, in the font it draws with
+// (the system font when it has none of its own).
+int WidestRow(HWND list) {
+  auto font = reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0));
+  HDC dc = GetDC(list);
+  HGDIOBJ previous = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+  int widest = 0;
+  const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT row = 0; row < count; ++row) {
+    char text[kLineSize];
+    const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+    if (length == LB_ERR || length >= kLineSize) continue;
+    SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+    SIZE size{};
+    if (GetTextExtentPoint32A(dc, text, static_cast<int>(length), &size) && size.cx > widest)
+      widest = size.cx;
+  }
+  SelectObject(dc, previous);
+  ReleaseDC(list, dc);
+  return widest;
+}
+
+RECT RectInDialog(HWND dialog, HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// The template gives the tense list a width in dialog units, drawn for an
+// 8-pixel system font; a wider font, or Wine's, would clip the longest
+// names. Widen the list (and its heading above it) until the widest name
+// fits with kTenseMargin dialog units to spare on each side, move the
+// controls to its right along, and widen the dialog by as much. With a
+// font the names fit in, the template's layout stands.
+constexpr int kTenseMargin = 2;
+
+void FitTenseList(HWND dialog) {
+  HWND list = GetDlgItem(dialog, CONJ_TENSE_LIST);
+  RECT client;
+  GetClientRect(list, &client);
+  RECT margin{0, 0, 2 * kTenseMargin, 0};
+  MapDialogRect(dialog, &margin);
+  const int extra = WidestRow(list) + margin.right - client.right;
+  if (extra <= 0) return;
+  const RECT place = RectInDialog(dialog, list);
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const RECT r = RectInDialog(dialog, child);
+    if (r.left >= place.right) {
+      SetWindowPos(child, nullptr, r.left + extra, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (r.right == place.right) {
+      SetWindowPos(child, nullptr, 0, 0, r.right - r.left + extra, r.bottom - r.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  RECT frame;
+  GetWindowRect(dialog, &frame);
+  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + extra, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// "English Verb Conjugations: " and the headword proper.
+void SetCaption(HWND dialog, const Language& language) {
+  const std::string_view word = glossa::HeadwordProper(conjugation.verbText);
   char caption[kCaptionSize];
-  std::strcpy(caption, language.captionPrefix);
-  OemToCharBuffA(word, caption + std::strlen(caption), static_cast<DWORD>(std::strlen(word) + 1));
+  const int prefix = std::snprintf(caption, sizeof caption, "%s Verb Conjugations: ", language.name);
+  OemToCharBuffA(word.data(), caption + prefix, static_cast<DWORD>(word.size()));
+  caption[prefix + word.size()] = '\0';
   SetWindowTextA(dialog, caption);
 }
 
@@ -93,7 +140,7 @@ void SetFormTabStop(HWND dialog) {
 }
 
 void FillFormList(HWND dialog) {
-  const VerbLanguage* language = LanguageOf(conjugation.language);
+  const Language* language = conjugation.language;
   if (!language) return;
   HWND tenses = GetDlgItem(dialog, CONJ_TENSE_LIST);
   HWND forms = GetDlgItem(dialog, CONJ_FORM_LIST);
@@ -107,10 +154,10 @@ void FillFormList(HWND dialog) {
     AddOemLine(forms, form);
     return;
   }
-  for (int person = 0; person < kPersons; ++person) {
-    language->conjugate(tense, person, conjugation.verbText, form);
+  for (const NamedNumber& person : language->persons) {
+    language->conjugate(tense, person.number, conjugation.verbText, form);
     char line[kLineSize];
-    std::strcpy(line, language->persons[person].name);
+    std::strcpy(line, person.name);
     std::strcat(line, "\t");
     std::strcat(line, form);
     AddOemLine(forms, line);
@@ -118,10 +165,11 @@ void FillFormList(HWND dialog) {
 }
 
 INT_PTR OnInitDialog(HWND dialog) {
-  const VerbLanguage* language = LanguageOf(conjugation.language);
+  const Language* language = conjugation.language;
   if (!language) return TRUE;  // unknown language: no caption, no lines
   SetCaption(dialog, *language);
   FillTenseList(dialog, *language);
+  FitTenseList(dialog);
   SendDlgItemMessageA(dialog, CONJ_TENSE_LIST, LB_SETCURSEL, 0, 0);
   SetFormTabStop(dialog);
   SetFocus(GetDlgItem(dialog, CONJ_TENSE_LIST));
@@ -191,7 +239,7 @@ INT_PTR OnCommand(HWND dialog, int id, int notification) {
 void OpenConjugationDialog(HWND owner, HINSTANCE instance, const char* headwordText, int language) {
   std::strncpy(conjugation.verbText, headwordText ? headwordText : "", kVerbTextSize - 1);
   conjugation.verbText[kVerbTextSize - 1] = '\0';
-  conjugation.language = language;
+  conjugation.language = glossa::LanguageById(language);
   DialogBoxParamA(instance, "CONJUG", owner, CONJUGATIONDLG, 0);
 }
 

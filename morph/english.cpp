@@ -1,51 +1,71 @@
 #include "morph/english.h"
 
 #include <cstring>
+#include <string_view>
 
+#include "dict/headword.h"
 #include "morph/fixed_text.h"
 
 namespace glossa {
 
 const NamedNumber kEnglishTenses[8] = {
-    {"Present", 0},
-    {"Past", 1},
-    {"Future", 2},
-    {"Present Perfect", 3},
-    {"Past Perfect", 4},
-    {"Future Perfect", 5},
-    {"Present Participle", 7},
-    {"Past Participle", 6},
+    {"Present", kEnglishPresent},
+    {"Past", kEnglishPast},
+    {"Future", kEnglishFuture},
+    {"Present Perfect", kEnglishPresentPerfect},
+    {"Past Perfect", kEnglishPastPerfect},
+    {"Future Perfect", kEnglishFuturePerfect},
+    {"Present Participle", kEnglishPresentParticiple},
+    {"Past Participle", kEnglishPastParticiple},
 };
-const NamedNumber kEnglishPersons[6] = {
-    {"I", 0}, {"you (singular)", 1}, {"he/she/it", 2}, {"we", 3}, {"you (plural)", 4}, {"they", 5},
+const NamedNumber kEnglishPersons[kPersons] = {
+    {"I", kEnglishI},   {"you (singular)", kEnglishYouSingular}, {"he/she/it", kEnglishHeSheIt},
+    {"we", kEnglishWe}, {"you (plural)", kEnglishYouPlural},     {"they", kEnglishThey},
 };
 
 namespace {
 
 using Form = FixedText<kVerbFormSize>;
 
-enum EnglishTense {
-  kPresent,
-  kPast,
-  kFuture,
-  kPresentPerfect,
-  kPastPerfect,
-  kFuturePerfect,
-  kPastParticiple,
-  kPresentParticiple
-};
-constexpr int kHeShe = 2;
-
-// What the rules need to know about one verb text.
+// What the rules need to know about one verb text. A phrase (give up, be
+// born) inflects its first word, the verb word, and keeps the rest.
 struct Verb {
   const char* text;
   int baseLength;     // characters before the first "{"
+  int wordLength;     // characters of the verb word: up to the first blank
   const char* group;  // first character of the irregular-forms group, or null
   bool doubles;       // carries the doubling code {1}
 };
 
 bool IsBlank(char c) { return c == ' '; }
-bool IsOneOf(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
+// The modal verbs: one form for every person, a past for some of them, and
+// no future, perfect or participle of their own.
+struct Modal {
+  const char* word;
+  const char* past;  // null when the modal has none
+};
+constexpr Modal kModals[] = {
+    {"can", "could"},   {"could", nullptr},  {"may", "might"},      {"might", nullptr},
+    {"must", nullptr},  {"shall", "should"}, {"should", nullptr},   {"will", "would"},
+    {"would", nullptr}, {"ought", nullptr},  {"ought to", nullptr},
+};
+
+// The modal whose word is the headword proper (case counts: May, the month,
+// is none), or null.
+const Modal* FindModal(std::string_view proper) {
+  for (const Modal& modal : kModals) {
+    if (proper == modal.word) return &modal;
+  }
+  return nullptr;
+}
+
+// be alone or as the first word of a phrase: its forms go by person and
+// number, which no stored group can hold.
+bool IsBe(std::string_view proper) { return proper == "be" || proper.starts_with("be "); }
+
+constexpr const char* kBePresent[kPersons] = {"am", "are", "is", "are", "are", "are"};
+constexpr const char* kBePast[kPersons] = {"was", "were", "was", "were", "were", "were"};
 
 // The first brace group with exactly four commas (five fields) and no
 // further "{" inside; null when there is none.
@@ -67,6 +87,10 @@ const char* FindIrregularGroup(const char* text) {
   return nullptr;
 }
 
+// The byte (OEM no-break space) that joins the words of a phrase inside a
+// brace group: gave up is stored "gave\xFFup".
+constexpr char kPhraseJoiner = '\xFF';
+
 // Field k (0-4) of the group; blanks after "{" and after each comma are
 // skipped, blanks before the terminator kept.
 void GroupField(const char* group, int k, Form& out) {
@@ -82,15 +106,27 @@ void GroupField(const char* group, int k, Form& out) {
   const char* end = p;
   while (*end && *end != ',' && *end != '}') ++end;
   out.Assign(p, static_cast<int>(end - p));
+  // The words of a phrase's form are joined by kPhraseJoiner in the group,
+  // which the form lists keep whole; the table shows them with blanks.
+  for (int i = 0; i < out.length; ++i) {
+    if (out.chars[i] == kPhraseJoiner) out.chars[i] = ' ';
+  }
 }
 
 Verb ReadVerb(const char* text) {
-  const char* brace = std::strchr(text, '{');
-  return Verb{text, brace ? static_cast<int>(brace - text) : static_cast<int>(std::strlen(text)),
-              FindIrregularGroup(text), std::strstr(text, "{1}") != nullptr};
+  const std::string_view proper = HeadwordProper(text);
+  const size_t blank = proper.find(' ');
+  const int word = static_cast<int>(blank == std::string_view::npos ? proper.size() : blank);
+  return Verb{text, static_cast<int>(proper.size()), word, FindIrregularGroup(text),
+              std::strstr(text, "{1}") != nullptr};
 }
 
-void Base(const Verb& v, Form& out) { out.Assign(v.text, v.baseLength); }
+// The verb word, which the rules inflect.
+void Base(const Verb& v, Form& out) { out.Assign(v.text, v.wordLength); }
+
+// The rest of a phrase after its verb word (" up"), appended to a form the
+// rules made; a stored group's fields hold whole phrases already.
+void AppendRest(const Verb& v, Form& out) { out.Append(v.text + v.wordLength, v.baseLength - v.wordLength); }
 
 void ThirdPerson(const Verb& v, Form& out) {
   if (v.group) return GroupField(v.group, 1, out);
@@ -113,6 +149,7 @@ void ThirdPerson(const Verb& v, Form& out) {
   } else {
     out.Append("s");
   }
+  AppendRest(v, out);
 }
 
 void RulePast(const Verb& v, Form& out) {
@@ -132,6 +169,7 @@ void RulePast(const Verb& v, Form& out) {
   } else {
     out.Append("ed");
   }
+  AppendRest(v, out);
 }
 
 void Past(const Verb& v, Form& out) {
@@ -167,12 +205,14 @@ void PresentParticiple(const Verb& v, Form& out) {
   } else {
     out.Append("ing");
   }
+  AppendRest(v, out);
 }
 
 // The Present of every person but he/she/it.
 void PlainPresent(const Verb& v, Form& out) {
   if (v.group) return GroupField(v.group, 0, out);
   Base(v, out);
+  AppendRest(v, out);
 }
 
 void WithAuxiliary(const char* auxiliary, const Form& form, Form& out) {
@@ -181,56 +221,123 @@ void WithAuxiliary(const char* auxiliary, const Form& form, Form& out) {
   if (form.overflowed) out.overflowed = true;
 }
 
-}  // namespace
-
-void ConjugateEnglish(int tense, int person, const char* verbText, char* out) {
-  out[0] = '\0';
-  if (verbText == nullptr || verbText[0] == '\0' || tense < 0 || tense > 7) return;
-  if (strnlen(verbText, kMaxHeadwordText + 1) > kMaxHeadwordText) return;
-  Verb v = ReadVerb(verbText);
-  Form form, part;
+// be, or a phrase that begins with it: the form of be for the person, then
+// the rest of the phrase (was born, have been born).
+void BeForm(int tense, int person, const Verb& v, Form& out) {
   switch (tense) {
-    case kPresent:
-      if (person == kHeShe) {
+    case kEnglishPresent:
+      out.Assign(kBePresent[person]);
+      break;
+    case kEnglishPast:
+      out.Assign(kBePast[person]);
+      break;
+    case kEnglishFuture:
+      out.Assign("will be");
+      break;
+    case kEnglishPresentPerfect:
+      out.Assign(person == kEnglishHeSheIt ? "has been" : "have been");
+      break;
+    case kEnglishPastPerfect:
+      out.Assign("had been");
+      break;
+    case kEnglishFuturePerfect:
+      out.Assign("will have been");
+      break;
+    case kEnglishPastParticiple:
+      out.Assign("been");
+      break;
+    default:
+      out.Assign("being");
+      break;
+  }
+  AppendRest(v, out);
+}
+
+// A modal has its own word in the Present and its past, where it has one,
+// in the Past; every other tense is left empty rather than invented.
+void ModalForm(int tense, const Modal& modal, const Verb& v, Form& out) {
+  if (tense == kEnglishPresent) {
+    out.Assign(v.text, v.baseLength);
+  } else if (tense == kEnglishPast && modal.past != nullptr) {
+    out.Assign(modal.past);
+  }
+}
+
+// Every other verb: the rules or its stored group, with the auxiliaries.
+void OrdinaryForm(int tense, int person, const Verb& v, Form& form) {
+  Form part;
+  switch (tense) {
+    case kEnglishPresent:
+      if (person == kEnglishHeSheIt) {
         ThirdPerson(v, form);
       } else {
         PlainPresent(v, form);
       }
       break;
-    case kPast:
+    case kEnglishPast:
       Past(v, form);
       break;
-    case kFuture:
-      if (v.baseLength == 2 && std::strncmp(verbText, "be", 2) == 0) {
-        form.Assign("will be");
-      } else {
-        PlainPresent(v, part);
-        WithAuxiliary("will ", part, form);
-      }
+    case kEnglishFuture:
+      PlainPresent(v, part);
+      WithAuxiliary("will ", part, form);
       break;
-    case kPresentPerfect:
+    case kEnglishPresentPerfect:
       PastParticiple(v, part);
-      WithAuxiliary(person == kHeShe ? "has " : "have ", part, form);
+      WithAuxiliary(person == kEnglishHeSheIt ? "has " : "have ", part, form);
       break;
-    case kPastPerfect:
+    case kEnglishPastPerfect:
       PastParticiple(v, part);
       WithAuxiliary("had ", part, form);
       break;
-    case kFuturePerfect:
+    case kEnglishFuturePerfect:
       PastParticiple(v, part);
       WithAuxiliary("will have ", part, form);
       break;
-    case kPastParticiple:
+    case kEnglishPastParticiple:
       PastParticiple(v, form);
       break;
-    case kPresentParticiple:
+    default:
       PresentParticiple(v, form);
       break;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+void Conjugate(int tense, int person, const char* verbText, bool asModal, char* out) {
+  out[0] = '\0';
+  if (verbText == nullptr || verbText[0] == '\0') return;
+  if (tense < kEnglishPresent || tense > kEnglishPresentParticiple) return;
+  if (tense < kEnglishPastParticiple && (person < 0 || person >= kPersons)) return;
+  if (strnlen(verbText, kMaxHeadwordText + 1) > kMaxHeadwordText) return;
+  const Verb v = ReadVerb(verbText);
+  const std::string_view proper(verbText, static_cast<size_t>(v.baseLength));
+  Form form;
+  const Modal* modal = asModal ? FindModal(proper) : nullptr;
+  if (modal != nullptr) {
+    ModalForm(tense, *modal, v, form);
+  } else if (IsBe(proper)) {
+    BeForm(tense, person, v, form);
+  } else {
+    OrdinaryForm(tense, person, v, form);
   }
   form.CopyTo(out);
 }
 
+}  // namespace
+
+void ConjugateEnglish(int tense, int person, const char* verbText, char* out) {
+  Conjugate(tense, person, verbText, true, out);
+}
+
+void ConjugateEnglishByCodes(int tense, int person, const char* verbText, char* out) {
+  Conjugate(tense, person, verbText, false, out);
+}
+
 bool IsEnglishVerb(const char* headwordText) {
+  if (FindModal(HeadwordProper(headwordText))) return true;
   int commas = 0;
   for (const char* p = headwordText; *p; ++p) {
     if (std::strncmp(p, "{V}", 3) == 0 || std::strncmp(p, "{1}", 3) == 0) return true;

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "dict/collation.h"
+#include "dict/headword.h"
 #include "morph/english.h"
 #include "morph/fixed_text.h"
 #include "morph/recognize.h"
@@ -30,12 +31,11 @@ struct FormList {
   }
   void AddConjugated(int tense, int person, const char* headwordText) {
     char form[kVerbFormSize];
-    ConjugateEnglish(tense, person, headwordText, form);
+    // The codes' forms, modal or not: can{1} also gives canned, canning.
+    ConjugateEnglishByCodes(tense, person, headwordText, form);
     Add(form, static_cast<int>(std::strlen(form)));
   }
 };
-
-bool IsOneOf(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
 // The rule plural of a noun: wish -> wishes, leaf -> leaves, knife -> knives,
 // city -> cities, boy -> boys.
@@ -108,8 +108,7 @@ void BuildEnglishForms(const char* headwordText, char* list) {
   if (strnlen(headwordText, kMaxHeadwordText + 1) > kMaxHeadwordText) return;
   const char* brace = std::strchr(headwordText, '{');
   Form word;
-  word.Assign(headwordText,
-              brace ? static_cast<int>(brace - headwordText) : static_cast<int>(std::strlen(headwordText)));
+  word.Assign(headwordText, static_cast<int>(HeadwordProper(headwordText).size()));
   if (word.empty()) return;
   FormList forms{list};
   forms.Add(word);
@@ -144,9 +143,9 @@ void BuildEnglishForms(const char* headwordText, char* list) {
         break;
       case 'V':
       case '1':
-        forms.AddConjugated(0, 2, headwordText);  // he/she/it
-        forms.AddConjugated(1, 0, headwordText);  // Past
-        forms.AddConjugated(7, 0, headwordText);  // Present participle
+        forms.AddConjugated(kEnglishPresent, kEnglishHeSheIt, headwordText);
+        forms.AddConjugated(kEnglishPast, kEnglishI, headwordText);
+        forms.AddConjugated(kEnglishPresentParticiple, kEnglishI, headwordText);
         break;
       default:
         AddListedForms(forms, p + 1);
@@ -161,11 +160,8 @@ void BuildEnglishForms(const char* headwordText, char* list) {
 int EnglishFormMatches(const char* typed, const char* headwordText) {
   char list[kEnglishFormListSize];
   BuildEnglishForms(headwordText, list);
-  char form[kFormSize];
   for (const char* p = list; *p; p += std::strlen(p) + 1) {
-    std::strcpy(form, p);
-    CollateEnglish(form);
-    if (std::strcmp(form, typed) == 0) return 1;
+    if (CollatesToEnglish(p, typed)) return 1;
   }
   return 0;
 }

@@ -7,11 +7,27 @@
 
 namespace glossa {
 
+// Whether c is one of the characters of set; never for the NUL.
+inline bool IsOneOf(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
 template <int N>
 struct FixedText {
-  char chars[N] = {};
+  // Only the text and its NUL are ever read: a new text sets its first
+  // byte, a copy copies no more than the text.
+  char chars[N];
   int length = 0;
   bool overflowed = false;
+
+  FixedText() { chars[0] = '\0'; }
+  FixedText(const FixedText& other) : length(other.length), overflowed(other.overflowed) {
+    std::memcpy(chars, other.chars, static_cast<size_t>(length) + 1);
+  }
+  FixedText& operator=(const FixedText& other) {
+    length = other.length;
+    overflowed = other.overflowed;
+    std::memmove(chars, other.chars, static_cast<size_t>(length) + 1);
+    return *this;
+  }
 
   const char* c_str() const { return chars; }
   bool empty() const { return length == 0; }

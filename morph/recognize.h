@@ -12,18 +12,26 @@ inline constexpr int kEnglishFormListSize = 8192;
 // 1 when typed (a collation string) equals the collation string of one of
 // the headword's forms, else 0.
 int EnglishFormMatches(const char* typed, const char* headwordText);
+// The Spanish check makes only the forms that the typed word could be,
+// judged by their first and last letters (see FormFilter in
+// spanish_forms.cpp); SpanishFormMatchesMakingEveryForm makes and compares
+// every one, the answer the other must always give.
 int SpanishFormMatches(const char* typed, const char* headwordText);
+int SpanishFormMatchesMakingEveryForm(const char* typed, const char* headwordText);
 
 // Fills list (kEnglishFormListSize bytes) with the accepted English forms.
 void BuildEnglishForms(const char* headwordText, char* list);
-// Number of Spanish forms, and form k into out (kFormSize bytes).
+// Number of Spanish forms, and form k into out (kFormSize bytes); a verb's
+// forms are single words (SpanishVerbWord).
 int SpanishFormCount(const char* headwordText);
 void SpanishFormAt(int k, const char* headwordText, char* out);
 
 // A Spanish verb also accepts its infinitive, gerund and affirmative
 // imperatives with one or two pronouns attached (dame, dámelo, hazlo,
-// diciéndole, sentaos, irse, vámonos), and its past participle agreeing in
-// gender and number (hecha, hechos, hechas). This lists those forms, the
+// diciéndole, sentaos, irse, vámonos), its past participle agreeing in
+// gender and number (hecha, hechos, hechas), and a reflexive verb its forms
+// with the pronoun before them, typed as two or three words (me acuesto, no
+// te acuestes). This lists those forms, the
 // pronoun ones with one pronoun, which are enough to give every such word's
 // first four letters (the form index needs no more); nothing for a headword
 // that is no verb.

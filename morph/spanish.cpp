@@ -1,7 +1,9 @@
 #include "morph/spanish.h"
 
 #include <cstring>
+#include <string_view>
 
+#include "dict/headword.h"
 #include "morph/fixed_text.h"
 #include "morph/oem.h"
 #include "morph/spanish_rules.h"
@@ -22,7 +24,7 @@ const NamedNumber kSpanishTenses[12] = {
     {"Present Participle", 10},
     {"Past Participle", 11},
 };
-const NamedNumber kSpanishPersons[6] = {
+const NamedNumber kSpanishPersons[kPersons] = {
     {"yo", 0}, {"tú"_oem, 1}, {"usted", 2}, {"nosotros", 3}, {"vosotros", 4}, {"ustedes", 5},
 };
 
@@ -31,8 +33,8 @@ namespace {
 using Form = FixedText<kVerbFormSize>;
 
 enum Person { kYo, kTu, kUsted, kNosotros, kVosotros, kUstedes };
-constexpr int kPersons = 6;
 constexpr int kNoConjugation = -1;
+constexpr int kVerClass = 77;
 
 // Regular endings by tense group (Present ... Present Subjunctive, Present
 // Participle, Past Participle), person and conjugation (-ar, -er, -ir).
@@ -105,21 +107,11 @@ constexpr IrregularImperative kIrregularImperatives[] = {
     {76, "venir", "ven", false, kAccentedReplacement, "vén"_oem},
 };
 
-bool IsOneOf(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
-
-// The conjugation class after the first "{", or -1 when there is none.
-int ReadClass(const char* text) {
-  const char* brace = std::strchr(text, '{');
-  if (brace == nullptr || brace[1] == '\0' || brace[2] == '\0') return -1;
-  return (brace[1] - '0') * 10 + (brace[2] - '0');
-}
-
 bool IsVerbClass(int conjugationClass) { return conjugationClass >= 1 && conjugationClass <= 80; }
 
 // The verb text before its "{", without a reflexive "se".
 void Infinitive(const char* verbText, Form& out) {
-  const char* brace = std::strchr(verbText, '{');
-  out.Assign(verbText, brace ? static_cast<int>(brace - verbText) : static_cast<int>(std::strlen(verbText)));
+  out.Assign(verbText, static_cast<int>(HeadwordProper(verbText).size()));
   if (out.length >= 2 && out.EndsWith("se")) out.Cut(out.length - 2);
 }
 
@@ -156,14 +148,144 @@ char Accented(char c) {
   }
 }
 
-bool HasVowel(const Form& stem) {
-  static constexpr char kVowels[] = {
-      'a', 'e', 'i', 'o', 'u', kOemAAcute, kOemEAcute, kOemIAcute, kOemOAcute, kOemUAcute, kOemUDiaeresis,
-      '\0'};
-  for (int i = 0; i < stem.length; ++i) {
-    if (IsOneOf(stem.chars[i], kVowels)) return true;
+char Unaccented(char c) {
+  switch (c) {
+    case kOemAAcute:
+      return 'a';
+    case kOemEAcute:
+      return 'e';
+    case kOemIAcute:
+      return 'i';
+    case kOemOAcute:
+      return 'o';
+    case kOemUAcute:
+      return 'u';
+    default:
+      return c;
   }
-  return false;
+}
+
+bool IsAcute(char c) { return Unaccented(c) != c; }
+// a, e, o with or without their accent.
+bool IsStrongVowel(char c) { return IsOneOf(Unaccented(c), "aeo"); }
+// i, u, ü with or without an accent.
+bool IsWeakVowel(char c) { return IsOneOf(Unaccented(c), "iu") || c == kOemUDiaeresis; }
+bool IsVowel(char c) { return IsStrongVowel(c) || IsWeakVowel(c); }
+
+// Two neighbouring vowels belong to different syllables (a hiatus) when both
+// are strong or one is an accented i or u beside a strong one; any other
+// pair, unaccented i or u beside any vowel, makes one syllable, as the
+// spelling rules count them (guion, rio, hui).
+bool Hiatus(char a, char b) {
+  if (IsStrongVowel(a) && IsStrongVowel(b)) return true;
+  return (IsAcute(a) && IsWeakVowel(a) && IsStrongVowel(b)) ||
+         (IsAcute(b) && IsWeakVowel(b) && IsStrongVowel(a));
+}
+
+// The vowel groups of a word, one a syllable: first and one-past-last
+// positions.
+template <int N>
+struct VowelGroups {
+  int start[N];
+  int end[N];
+  int count = 0;
+
+  explicit VowelGroups(const FixedText<N>& word) {
+    for (int i = 0; i < word.length; ++i) {
+      if (!IsVowel(word.chars[i])) continue;
+      if (count > 0 && end[count - 1] == i && !Hiatus(word.chars[i - 1], word.chars[i])) {
+        end[count - 1] = i + 1;
+      } else {
+        start[count] = i;
+        end[count] = i + 1;
+        ++count;
+      }
+    }
+  }
+  int Last() const { return count - 1; }
+  // The group holding position pos, or -1.
+  int Holding(int pos) const {
+    for (int g = 0; g < count; ++g) {
+      if (pos >= start[g] && pos < end[g]) return g;
+    }
+    return -1;
+  }
+};
+
+template <int N>
+int Syllables(const FixedText<N>& word) {
+  return VowelGroups<N>(word).count;
+}
+
+template <int N>
+bool EndsInVowelNOrS(const FixedText<N>& word) {
+  return IsVowel(word.Last()) || word.Last() == 'n' || word.Last() == 's';
+}
+
+// The vowel that carries the stress of a word: the accented one, else by
+// the spelling rules the next-to-last syllable of a word ending in a vowel,
+// n or s and the last of any other; in a syllable, its strong vowel, else
+// its last vowel (huid: i). -1 for a word without vowels.
+template <int N>
+int StressedVowel(const FixedText<N>& word) {
+  for (int i = 0; i < word.length; ++i) {
+    if (IsAcute(word.chars[i])) return i;
+  }
+  const VowelGroups<N> groups(word);
+  if (groups.count == 0) return -1;
+  const int g = groups.count >= 2 && EndsInVowelNOrS(word) ? groups.count - 2 : groups.Last();
+  for (int i = groups.start[g]; i < groups.end[g]; ++i) {
+    if (IsStrongVowel(word.chars[i])) return i;
+  }
+  return groups.end[g] - 1;
+}
+
+// Whether a word stressed on the vowel at pos needs the written accent: a
+// stressed i or u beside a strong vowel always (guíate, vestíos); else a
+// word stressed on the third syllable from the end or earlier, on the
+// next-to-last when it ends in anything but a vowel, n or s, or on the last
+// of several when it ends in one of them.
+template <int N>
+bool NeedsAccent(const FixedText<N>& word, int pos) {
+  const char c = word.chars[pos];
+  if (IsWeakVowel(c) && ((pos > 0 && IsStrongVowel(word.chars[pos - 1])) ||
+                         (pos + 1 < word.length && IsStrongVowel(word.chars[pos + 1])))) {
+    return true;
+  }
+  const VowelGroups<N> groups(word);
+  const int fromEnd = groups.Last() - groups.Holding(pos);
+  if (fromEnd >= 2) return true;
+  if (fromEnd == 1) return !EndsInVowelNOrS(word);
+  return groups.count > 1 && EndsInVowelNOrS(word);
+}
+
+void RemoveAccents(Form& word) {
+  for (int i = 0; i < word.length; ++i) word.chars[i] = Unaccented(word.chars[i]);
+}
+
+// An ending's accent goes when the form is one syllable, as the current
+// spelling writes it: dais, veis, rio, riais, guio, guie, liais, hui.
+void UnaccentMonosyllable(const Form& stem, Form& ending) {
+  Form whole = stem;
+  whole.Append(ending.c_str(), ending.length);
+  if (Syllables(whole) == 1) RemoveAccents(ending);
+}
+
+// A compound of ver stresses the last syllable where ver has a form of one
+// (ves, ve, ven, vi, vio): prevés, prevé, prevén, preví, previó.
+void AccentCompoundOfVer(const Form& infinitive, Form& form) {
+  constexpr int kVer = 3;
+  if (infinitive.length <= kVer || !infinitive.EndsWith("ver")) return;
+  const int prefix = infinitive.length - kVer;
+  if (form.length <= prefix) return;
+  Form part;
+  part.Assign(form.c_str() + prefix, form.length - prefix);
+  for (int i = 0; i < part.length; ++i) {
+    if (IsAcute(part.chars[i])) return;
+  }
+  if (Syllables(part) != 1 || !EndsInVowelNOrS(part)) return;
+  const int pos = StressedVowel(part);
+  if (pos >= 0) form.chars[prefix + pos] = Accented(form.chars[prefix + pos]);
 }
 
 bool ReplaceEnding(Form& word, const EndingChange& change) {
@@ -199,14 +321,6 @@ void ChangeStem(Form& stem, const char* rule) {
 void DeleteFromStem(Form& stem, const char* text) {
   int pos = stem.FindLast(text);
   if (pos >= 0 && text[0] != '\0') stem.Replace(pos, static_cast<int>(std::strlen(text)), "");
-}
-
-// A regular "áis" or "éis" after a stem without a vowel is one syllable and
-// takes no accent: dais, veis.
-void UnaccentMonosyllable(const Form& stem, Form& ending) {
-  if (HasVowel(stem)) return;
-  if (std::strcmp(ending.c_str(), "áis"_oem) == 0) ending.Assign("ais");
-  if (std::strcmp(ending.c_str(), "éis"_oem) == 0) ending.Assign("eis");
 }
 
 // Tenses 0-5 and the participles: stem plus ending, changed by the class rules.
@@ -249,6 +363,11 @@ void StemAndEnding(int tense, int person, const char* verbText, int conjugationC
   if (regularEnding) UnaccentMonosyllable(stem, ending);
   form = stem;
   form.Append(ending.c_str(), ending.length);
+  if (conjugationClass == kVerClass) {
+    Form infinitive;
+    Infinitive(verbText, infinitive);
+    AccentCompoundOfVer(infinitive, form);
+  }
 }
 
 void Simple(int tense, int person, const char* verbText, int conjugationClass, Form& form) {
@@ -329,12 +448,64 @@ void NegativeImperative(int person, const char* verbText, int conjugationClass, 
   }
 }
 
+constexpr const char* kReflexivePronouns[kPersons] = {"me", "te", "se", "nos", "os", "se"};
+constexpr int kIrClass = 41;
+
+// ir itself, whose imperatives keep their own forms before a pronoun: idos,
+// and vámonos from the indicative vamos.
+bool IsIr(const char* verbText, int conjugationClass) {
+  Form infinitive;
+  Infinitive(verbText, infinitive);
+  return conjugationClass == kIrClass && std::strcmp(infinitive.c_str(), "ir") == 0;
+}
+
+// The form cut to its first keep characters with a pronoun written onto its
+// end, the stress kept on its vowel and the accent written as the longer
+// word needs it: acuesta + te, acuéstate; acostemos + nos, acostémonos;
+// acostad + os, acostaos; vestid + os, vestíos; dé + se, dese.
+void WithEnclitic(const Form& word, int keep, const char* pronoun, Form& out) {
+  out.Clear();
+  if (word.empty()) return;
+  const int stressed = StressedVowel(word);
+  out = word;
+  out.Cut(keep);
+  RemoveAccents(out);
+  out.Append(pronoun);
+  if (stressed >= 0 && stressed < keep && NeedsAccent(out, stressed)) {
+    out.chars[stressed] = Accented(out.chars[stressed]);
+  }
+}
+
+// The affirmative imperative of a reflexive verb, its pronoun attached; the
+// nosotros form loses its s before nos, the vosotros form its d before os
+// (but idos).
+void ReflexiveImperative(int person, const char* verbText, int conjugationClass, const Form& word,
+                         Form& out) {
+  const bool ir = IsIr(verbText, conjugationClass);
+  Form base = word;
+  int keep = base.length;
+  if (person == kNosotros) {
+    if (ir) Simple(kPresent, kNosotros, verbText, conjugationClass, base);
+    keep = base.EndsWith("s") ? base.length - 1 : base.length;
+  } else if (person == kVosotros && !ir && base.EndsWith("d")) {
+    keep = base.length - 1;
+  }
+  WithEnclitic(base, keep, kReflexivePronouns[person], out);
+}
+
+// A reflexive pronoun, a blank and the form: "me acuesto".
+void WithPronoun(const char* pronoun, const Form& word, Form& out) {
+  out.Assign(pronoun);
+  out.Append(" ");
+  out.Append(word.c_str(), word.length);
+}
+
 }  // namespace
 
-void ConjugateSpanish(int tense, int person, const char* verbText, char* out) {
+void SpanishVerbWord(int tense, int person, const char* verbText, char* out) {
   out[0] = '\0';
   if (verbText == nullptr || strnlen(verbText, kMaxHeadwordText + 1) > kMaxHeadwordText) return;
-  int conjugationClass = ReadClass(verbText);
+  int conjugationClass = ReadSpanishCode(verbText);
   if (!IsVerbClass(conjugationClass)) return;
   Form form;
   switch (tense) {
@@ -349,7 +520,7 @@ void ConjugateSpanish(int tense, int person, const char* verbText, char* out) {
       NegativeImperative(person, verbText, conjugationClass, form);
       break;
     case kInfinitive:
-      form.Assign(verbText, static_cast<int>(std::strchr(verbText, '{') - verbText));
+      form.Assign(verbText, static_cast<int>(HeadwordProper(verbText).size()));
       break;
     case kPresentParticiple:
     case kPastParticiple:
@@ -363,6 +534,56 @@ void ConjugateSpanish(int tense, int person, const char* verbText, char* out) {
   form.CopyTo(out);
 }
 
-bool IsSpanishVerb(const char* headwordText) { return IsVerbClass(ReadClass(headwordText)); }
+void ConjugateSpanish(int tense, int person, const char* verbText, char* out) {
+  SpanishVerbWord(tense, person, verbText, out);
+  if (out[0] == '\0' || std::strcmp(out, "-") == 0) return;
+  const bool reflexive = IsSpanishReflexive(verbText);
+  const int conjugationClass = ReadSpanishCode(verbText);
+  Form word, form;
+  word.Assign(out);
+  switch (tense) {
+    case kImperativeNegative:
+      form.Assign("no ");
+      if (reflexive) {
+        form.Append(kReflexivePronouns[person]);
+        form.Append(" ");
+      }
+      form.Append(word.c_str(), word.length);
+      break;
+    case kImperativeAffirmative:
+      if (!reflexive) return;
+      ReflexiveImperative(person, verbText, conjugationClass, word, form);
+      break;
+    case kPresentParticiple:
+      if (!reflexive) return;
+      WithEnclitic(word, word.length, "se", form);
+      break;
+    case kPastParticiple:
+    case kInfinitive:
+      return;
+    default:
+      if (!reflexive) return;
+      WithPronoun(kReflexivePronouns[person], word, form);
+      break;
+  }
+  form.CopyTo(out);
+}
+
+bool IsSpanishReflexive(const char* headwordText) {
+  const std::string_view proper = HeadwordProper(headwordText);
+  return proper.size() > 3 && proper.ends_with("se") && proper[proper.size() - 3] == 'r';
+}
+
+const char* SpanishReflexivePronoun(int person) {
+  return person >= 0 && person < kPersons ? kReflexivePronouns[person] : nullptr;
+}
+
+bool IsSpanishVerb(const char* headwordText) { return IsVerbClass(ReadSpanishCode(headwordText)); }
+
+int ReadSpanishCode(const char* headwordText) {
+  const char* brace = std::strchr(headwordText, '{');
+  if (brace == nullptr || brace[1] == '\0' || brace[2] == '\0') return -1;
+  return (brace[1] - '0') * 10 + (brace[2] - '0');
+}
 
 }  // namespace glossa

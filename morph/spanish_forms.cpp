@@ -1,10 +1,18 @@
 // The Spanish side of recognition: every form a Spanish headword accepts.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <iterator>
+#include <mutex>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "dict/collation.h"
+#include "dict/headword.h"
 #include "morph/fixed_text.h"
 #include "morph/oem.h"
 #include "morph/recognize.h"
@@ -35,12 +43,6 @@ TensePerson VerbForm(int k) {
   if (k == 58) return {kPastParticiple, 0};
   if (k == 59) return {kPresentParticiple, 0};
   return {kInfinitive, 0};
-}
-
-// The code after the first "{", read like a conjugation class; -1 without one.
-int ReadCode(const char* brace) {
-  if (brace[1] == '\0' || brace[2] == '\0') return -1;
-  return (brace[1] - '0') * 10 + (brace[2] - '0');
 }
 
 bool IsAccentedVowel(char c) {
@@ -124,11 +126,16 @@ const char (&CollatedPronouns())[std::size(kAttachedPronouns)][4] {
   return pronouns;
 }
 
+struct NoFormSkipped {
+  bool operator()(int) const { return false; }
+};
+
 // Calls take(base, first) for each verb form (OEM text) that takes attached
 // pronouns, with the pronouns that may come first after it; stops at the
-// first call that answers true and returns whether one did.
-template <typename Take>
-bool ForEachPronounBase(const char* headwordText, Take take) {
+// first call that answers true and returns whether one did. Forms k for
+// which skip(k) answers true are not made.
+template <typename Take, typename Skip = NoFormSkipped>
+bool ForEachPronounBase(const char* headwordText, Take take, Skip skip = {}) {
   constexpr int kImperativeTu = 48, kImperativeNosotros = 50, kImperativeVosotros = 51;
   constexpr int kImperativeUstedes = 52, kGerund = 59, kInfinitive = 60;
   char form[kFormSize];
@@ -138,9 +145,9 @@ bool ForEachPronounBase(const char* headwordText, Take take) {
     if (k == kPresentNosotros) {
       // ir alone takes the indicative vamos as its nosotros imperative
       // before a pronoun: vámonos, vámosle (vayámonos is its other form).
-      const char* brace = std::strchr(headwordText, '{');
-      if (brace == nullptr || ReadCode(brace) != kIrClass) continue;
+      if (ReadSpanishCode(headwordText) != kIrClass) continue;
     }
+    if (skip(k)) continue;
     SpanishFormAt(k, headwordText, form);
     const size_t n = std::strlen(form);
     if (n == 0) continue;
@@ -189,12 +196,9 @@ bool BaseWithPronouns(const char* typed, const char* base, Pronouns first) {
 // agree with a noun in the passive and as an adjective; a participle not
 // ending in o (none in the classes) has none. Calls add(form) for each.
 template <typename Add>
-void ForEachParticipleAgreement(const char* headwordText, Add add) {
-  constexpr int kPastParticipleForm = 58;
-  char form[kFormSize];
-  SpanishFormAt(kPastParticipleForm, headwordText, form);
+void ForEachAgreementOf(const char* form, Add add) {
   const size_t n = std::strlen(form);
-  if (n < 2 || form[n - 1] != 'o' || n + 2 >= sizeof form) return;
+  if (n < 2 || form[n - 1] != 'o' || n + 2 >= static_cast<size_t>(kFormSize)) return;
   for (const char* ending : {"a", "os", "as"}) {
     char agreeing[kFormSize];
     std::memcpy(agreeing, form, n - 1);
@@ -203,17 +207,311 @@ void ForEachParticipleAgreement(const char* headwordText, Add add) {
   }
 }
 
+template <typename Add>
+void ForEachParticipleAgreement(const char* headwordText, Add add) {
+  constexpr int kPastParticipleForm = 58;
+  char form[kFormSize];
+  SpanishFormAt(kPastParticipleForm, headwordText, form);
+  ForEachAgreementOf(form, add);
+}
+
+// A reflexive verb's forms with their pronoun before them, as the table
+// shows them (me acuesto, nos fuimos, no te acuestes): a user types them as
+// two or three words, which collation joins. Calls add(form) for each.
+template <typename Add>
+void ForEachProcliticForm(const char* headwordText, Add add) {
+  if (!IsSpanishReflexive(headwordText)) return;
+  char form[kFormSize];
+  for (int tense = kPresent; tense <= kImperativeNegative; ++tense) {
+    if (tense == kImperativeAffirmative) continue;  // its pronouns come after it
+    for (int person = 0; person < kPersons; ++person) {
+      ConjugateSpanish(tense, person, headwordText, form);
+      if (std::strchr(form, ' ') != nullptr) add(form);  // may change its copy (collation)
+    }
+  }
+}
+
 bool TooLong(const char* headwordText) {
   return strnlen(headwordText, kMaxHeadwordText + 1) > kMaxHeadwordText;
 }
+
+// What a form can look like, known without making it. Making a verb form
+// costs a conjugation, and most candidates of a search are headwords none of
+// whose forms is the typed word: the filter lets SpanishFormMatches make
+// only the forms the typed word could be, and gives the same answers as
+// making them all. It rests on what the conjugation does:
+//  - A class rule changes or deletes the stem (the infinitive less its last
+//    two letters) only where a text it looks for occurs, so the stem up to
+//    the first letter that begins any such text of the class is kept by
+//    every form built on the stem; a collation string of a longer text
+//    begins with that of the kept part less its last letter (ch and ll join
+//    across the cut).
+//  - The ending after the stem depends only on the class, the infinitive's
+//    vowel and whether the headword is pronominal: it is learned from a
+//    made-up verb of the same shape whose stem no rule of the class touches.
+//    Endings that begin with h or l (which join a stem's c or l) are not
+//    used.
+//  - The tú imperative and the past participle may be irregular
+//    (detener: detén; morir: muerto), and so may a form the made-up verb
+//    does not build on its stem (a whole form of ser, ir, haber or saber):
+//    those forms are always made.
+// A noun or adjective (codes 90-93) keeps its headword but for the last two
+// letters in every form.
+constexpr int kImperativeTuForm = 48, kPastParticipleForm = 58;
+constexpr int kClasses = 81;  // class numbers 1-80
+constexpr int kMaxEnding = 23;
+
+// What the rules of one class can do to a stem.
+struct ClassShape {
+  bool startsChange[256] = {};  // first letters of the texts its stem rules look for
+  bool inChange[256] = {};      // every letter of those texts
+};
+
+struct ClassShapes {
+  ClassShape of[kClasses];
+
+  ClassShapes() {
+    for (int row = 0; kClassRules[row].conjugationClass != kEndRowClass; ++row) {
+      const ClassRule& rule = kClassRules[row];
+      if (rule.conjugationClass >= kClasses) continue;
+      Add(of[rule.conjugationClass], rule);
+      // Class 31 takes the present subjunctive of class 64, as the
+      // conjugation does; its stem may change as that class's does.
+      if (rule.conjugationClass == 64) Add(of[31], rule);
+    }
+  }
+
+  static void Add(ClassShape& shape, const ClassRule& rule) {
+    if (rule.operation != kStemChange && rule.operation != kStemDeletion) return;
+    const char* end = rule.operation == kStemChange ? std::strchr(rule.text, '/') : nullptr;
+    if (end == nullptr) end = rule.text + std::strlen(rule.text);
+    if (end == rule.text) return;
+    shape.startsChange[static_cast<unsigned char>(rule.text[0])] = true;
+    for (const char* p = rule.text; p < end; ++p) shape.inChange[static_cast<unsigned char>(*p)] = true;
+  }
+};
+
+const ClassShape& ShapeOf(int conjugationClass) {
+  static const ClassShapes shapes;
+  return shapes.of[conjugationClass];
+}
+
+// Collation strings of a few short texts, made once.
+class CollatedTexts {
+ public:
+  explicit CollatedTexts(std::initializer_list<const char*> texts) {
+    for (const char* t : texts) {
+      std::string c = t;
+      CollateSpanish(c.data());
+      texts_.emplace_back(c.c_str());
+    }
+  }
+  bool AnyEnds(std::string_view s) const {
+    if (s.empty()) return false;
+    return std::any_of(texts_.begin(), texts_.end(),
+                       [s](const std::string& t) { return !t.empty() && t.back() == s.back() && s.ends_with(t); });
+  }
+  bool AnyBegins(std::string_view s) const {
+    return std::any_of(texts_.begin(), texts_.end(), [s](const std::string& t) { return s.starts_with(t); });
+  }
+  const std::string& operator[](size_t i) const { return texts_[i]; }
+
+ private:
+  std::vector<std::string> texts_;
+};
+
+// What the forms of a class look like, by form number: a collation string
+// that ends every such form of its verbs (the ending after the stem), one
+// that is the whole form (a form of ser, ir, haber or saber that no verb's
+// stem changes), or nothing known.
+enum FormKind : signed char { kUnknownForm, kEndingForm, kFixedForm };
+
+struct Endings {
+  std::once_flag made;
+  FormKind kind[kVerbForms];
+  unsigned char length[kVerbForms];
+  char text[kVerbForms][kMaxEnding + 1];
+};
+
+// Made-up verbs of the class, xxxx and wwwww + vowel + r (+ se): no stem
+// rule looks for an x or a w, so their forms show the class's endings after
+// the made-up stem, and a form that is the same for both and built on
+// neither stem is the same for every verb of the class.
+constexpr const char* kProbeStems[] = {"xxxx", "wwwww"};
+
+bool SetText(Endings& endings, int k, FormKind kind, char* text) {
+  CollateSpanish(text);
+  const size_t n = std::strlen(text);
+  if (n > static_cast<size_t>(kMaxEnding)) return false;
+  std::memcpy(endings.text[k], text, n + 1);
+  endings.length[k] = static_cast<unsigned char>(n);
+  endings.kind[k] = kind;
+  return true;
+}
+
+void LearnEndings(Endings& endings, int conjugationClass, char vowel, bool pronominal) {
+  static const CollatedTexts joining({"h", "l"});  // letters that join a stem's c or l
+  for (FormKind& kind : endings.kind) kind = kUnknownForm;
+  const ClassShape& shape = ShapeOf(conjugationClass);
+  char probes[2][32];
+  for (int i = 0; i < 2; ++i) {
+    if (shape.inChange[static_cast<unsigned char>(kProbeStems[i][0])]) return;
+    std::snprintf(probes[i], sizeof probes[i], "%s%cr%s{%02d}", kProbeStems[i], vowel, pronominal ? "se" : "",
+                  conjugationClass);
+  }
+  const size_t stem = std::strlen(kProbeStems[0]);
+  char form[kFormSize], other[kFormSize];
+  for (int k = 0; k < kVerbForms; ++k) {
+    if (k == kImperativeTuForm || k == kPastParticipleForm) continue;
+    SpanishFormAt(k, probes[0], form);
+    if (std::strncmp(form, probes[0], stem) != 0) {
+      SpanishFormAt(k, probes[1], other);
+      if (std::strcmp(form, other) == 0 && std::strncmp(other, probes[1], std::strlen(kProbeStems[1])) != 0)
+        SetText(endings, k, kFixedForm, form);
+      continue;
+    }
+    char* ending = form + stem;
+    if (ending[0] != '\0') {
+      char first[2] = {ending[0], '\0'};
+      CollateSpanish(first);
+      if (first[0] == '\0' || joining.AnyBegins(first)) continue;
+    }
+    SetText(endings, k, kEndingForm, ending);
+  }
+}
+
+const Endings& EndingsOf(int conjugationClass, int vowelIndex, bool pronominal) {
+  static Endings table[kClasses][3][2];
+  Endings& endings = table[conjugationClass][vowelIndex][pronominal];
+  std::call_once(endings.made, LearnEndings, std::ref(endings), conjugationClass, "aei"[vowelIndex], pronominal);
+  return endings;
+}
+
+// 0, 1, 2 for the vowel of -ar, -er, -ir (accented or not), else -1.
+int InfinitiveVowel(char c) {
+  switch (c) {
+    case 'a':
+    case kOemAAcute:
+      return 0;
+    case 'e':
+    case kOemEAcute:
+      return 1;
+    case 'i':
+    case kOemIAcute:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+class FormFilter {
+ public:
+  // A filter that lets every form through unless `enabled`.
+  FormFilter(const char* typed, const char* headwordText, int count, bool enabled)
+      : typed_(typed), enabled_(enabled) {
+    if (!enabled || typed_.empty()) return;  // an empty form could be anything's
+    if (count == kVerbForms) {
+      VerbShape(headwordText);
+    } else if (count == 2 || count == 4) {
+      const std::string_view word = HeadwordProper(headwordText);
+      Keep(word.substr(0, word.size() > 2 ? word.size() - 2 : 0));
+    }
+  }
+
+  // Whether form k (as SpanishFormAt numbers them) could be the typed word.
+  bool MayBeForm(int k) const {
+    if (!known_) return true;
+    if (endings_ == nullptr) return keptMatches_;  // a noun or adjective
+    if (k == kImperativeTuForm || k == kPastParticipleForm || k < 0 || k >= kVerbForms) return true;
+    const std::string_view text(endings_->text[k], endings_->length[k]);
+    switch (endings_->kind[k]) {
+      case kEndingForm:
+        return keptMatches_ && typed_.size() >= keptLength_ + text.size() && typed_.ends_with(text);
+      case kFixedForm:
+        return typed_ == text;
+      default:
+        return true;
+    }
+  }
+
+  // Whether form k could begin the typed word, pronouns attached to it.
+  bool MayBeBase(int k) const {
+    if (!known_ || endings_ == nullptr || k < 0 || k >= kVerbForms || k == kImperativeTuForm) return true;
+    return endings_->kind[k] != kEndingForm || keptMatches_;
+  }
+
+  // The participle agreements replace its final o by a, os, as.
+  bool MayBeAgreement() const {
+    static const CollatedTexts endings({"a", "os", "as"});
+    return !enabled_ || endings.AnyEnds(typed_);
+  }
+
+  // A pronominal verb's forms with the pronoun, or no, before them.
+  bool MayBeProclitic() const {
+    static const CollatedTexts starts({"no", SpanishReflexivePronoun(0), SpanishReflexivePronoun(1),
+                                       SpanishReflexivePronoun(2), SpanishReflexivePronoun(3),
+                                       SpanishReflexivePronoun(4), SpanishReflexivePronoun(5)});
+    return !enabled_ || starts.AnyBegins(typed_);
+  }
+
+  // A verb form with attached pronouns ends with one; lo, la, le, los, las,
+  // les make one letter with a base's final l (sal + lo).
+  bool MayHavePronouns() const {
+    static const CollatedTexts ends({"me", "te", "se", "lo", "la", "le", "nos", "os", "los", "las", "les", "llo",
+                                     "lla", "lle", "llos", "llas", "lles"});
+    return !enabled_ || ends.AnyEnds(typed_);
+  }
+
+ private:
+  void VerbShape(const char* headwordText) {
+    const int conjugationClass = ReadSpanishCode(headwordText);
+    if (conjugationClass < 1 || conjugationClass >= kClasses) return;
+    const ClassShape& shape = ShapeOf(conjugationClass);
+    const std::string_view proper = HeadwordProper(headwordText);
+    const bool pronominal = proper.ends_with("se");
+    const std::string_view infinitive = pronominal ? proper.substr(0, proper.size() - 2) : proper;
+    if (infinitive.size() < 2 || infinitive.back() != 'r') return;
+    const int vowel = InfinitiveVowel(infinitive[infinitive.size() - 2]);
+    if (vowel < 0) return;
+    std::string_view stem = infinitive.substr(0, infinitive.size() - 2);
+    for (size_t i = 0; i < stem.size(); ++i) {
+      if (shape.startsChange[static_cast<unsigned char>(stem[i])]) {
+        stem = stem.substr(0, i);
+        break;
+      }
+    }
+    Keep(stem);
+    endings_ = &EndingsOf(conjugationClass, vowel, pronominal);
+  }
+
+  // Every form's collation string begins with that of the kept text less
+  // its last letter.
+  void Keep(std::string_view text) {
+    char kept[kFormSize];
+    const size_t n = std::min(text.size(), sizeof kept - 1);
+    std::memcpy(kept, text.data(), n);
+    kept[n] = '\0';
+    CollateSpanish(kept);
+    keptLength_ = std::strlen(kept);
+    if (keptLength_ > 0) --keptLength_;
+    keptMatches_ = typed_.starts_with(std::string_view(kept, keptLength_));
+    known_ = true;
+  }
+
+  std::string_view typed_;
+  bool enabled_;
+  bool known_ = false;  // false: every form is made
+  size_t keptLength_ = 0;
+  bool keptMatches_ = false;  // typed begins with the kept collation string
+  const Endings* endings_ = nullptr;
+};
 
 }  // namespace
 
 int SpanishFormCount(const char* headwordText) {
   if (TooLong(headwordText)) return 0;
-  const char* brace = std::strchr(headwordText, '{');
-  if (brace == nullptr) return 1;
-  int code = ReadCode(brace);
+  if (std::strchr(headwordText, '{') == nullptr) return 1;
+  int code = ReadSpanishCode(headwordText);
   if (code >= 1 && code <= 80) return kVerbForms;
   if (code == 90 || code == 91) return 2;
   if (code == 92 || code == 93) return 4;
@@ -228,11 +526,11 @@ void SpanishFormAt(int k, const char* headwordText, char* out) {
     std::strcpy(out, headwordText);
     return;
   }
-  int code = ReadCode(brace);
+  int code = ReadSpanishCode(headwordText);
   if (code >= 1 && code <= 80) {
     if (k < 0 || k >= kVerbForms) return;
     TensePerson form = VerbForm(k);
-    ConjugateSpanish(form.tense, form.person, headwordText, out);  // kVerbFormSize == kFormSize
+    SpanishVerbWord(form.tense, form.person, headwordText, out);  // kVerbFormSize == kFormSize
     return;
   }
   if (code < 90 || code > 93) return;
@@ -242,30 +540,51 @@ void SpanishFormAt(int k, const char* headwordText, char* out) {
   word.CopyTo(out);
 }
 
-int SpanishFormMatches(const char* typed, const char* headwordText) {
+namespace {
+
+int Matches(const char* typed, const char* headwordText, bool filtered) {
   char form[kFormSize];
   const int count = SpanishFormCount(headwordText);
+  const FormFilter filter(typed, headwordText, count, filtered);
+  char participle[kFormSize] = "";
   for (int k = count - 1; k >= 0; --k) {
+    if (!filter.MayBeForm(k)) continue;
     SpanishFormAt(k, headwordText, form);
-    CollateSpanish(form);
-    if (std::strcmp(form, typed) == 0) return 1;
+    if (CollatesToSpanish(form, typed)) return 1;
+    if (k == kPastParticipleForm && count == kVerbForms) std::strcpy(participle, form);
   }
   if (count != kVerbForms) return 0;
   bool agrees = false;
-  ForEachParticipleAgreement(headwordText, [&](char* f) {
-    CollateSpanish(f);
-    agrees = agrees || std::strcmp(f, typed) == 0;
-  });
+  if (filter.MayBeAgreement()) {
+    // The loop has made the participle: a verb's is always made.
+    ForEachAgreementOf(participle, [&](char* f) { agrees = agrees || CollatesToSpanish(f, typed); });
+  }
   if (agrees) return 1;
-  return ForEachPronounBase(headwordText, [typed](const char* base, Pronouns first) {
-    return BaseWithPronouns(typed, base, first);
-  });
+  bool proclitic = false;
+  if (filter.MayBeProclitic()) {
+    ForEachProcliticForm(headwordText,
+                         [&](char* f) { proclitic = proclitic || CollatesToSpanish(f, typed); });
+  }
+  if (proclitic) return 1;
+  if (!filter.MayHavePronouns()) return 0;
+  return ForEachPronounBase(
+      headwordText, [typed](const char* base, Pronouns first) { return BaseWithPronouns(typed, base, first); },
+      [&filter](int k) { return !filter.MayBeBase(k); });
+}
+
+}  // namespace
+
+int SpanishFormMatches(const char* typed, const char* headwordText) { return Matches(typed, headwordText, true); }
+
+int SpanishFormMatchesMakingEveryForm(const char* typed, const char* headwordText) {
+  return Matches(typed, headwordText, false);
 }
 
 void SpanishDerivedForms(const char* headwordText, void (*add)(const char* form, void* context),
                          void* context) {
   if (SpanishFormCount(headwordText) != kVerbForms) return;
   ForEachParticipleAgreement(headwordText, [&](const char* f) { add(f, context); });
+  ForEachProcliticForm(headwordText, [&](const char* f) { add(f, context); });
   ForEachPronounBase(headwordText, [&](const char* base, Pronouns first) {
     char longer[kFormSize + 8];
     for (const char* p : first) {

@@ -5,24 +5,9 @@
 
 #include <cstdint>
 
-namespace glossa {
+#include "morph/spanish.h"  // SpanishTense
 
-// Tense numbers of the Spanish engine.
-enum SpanishTense : int {
-  kPresent = 0,
-  kImperfect = 1,
-  kPreterit = 2,
-  kFuture = 3,
-  kConditional = 4,
-  kPresentSubjunctive = 5,
-  kImperfectSubjunctiveRa = 6,
-  kImperfectSubjunctiveSe = 7,
-  kImperativeAffirmative = 8,
-  kImperativeNegative = 9,
-  kPresentParticiple = 10,
-  kPastParticiple = 11,
-  kInfinitive = 12,
-};
+namespace glossa {
 
 enum ClassRuleOperation : std::uint8_t {
   kStemChange = 0,         // text "x/y": the rightmost x of the stem becomes y

@@ -151,6 +151,18 @@ VerticalMove GoToLine(ViewModel& view, int line) {
   return VerticalMove::kScrolled;
 }
 
+VerticalMove ScrollLines(ViewModel& view, int lines) {
+  const auto top =
+      static_cast<int>(std::clamp(int64_t{view.topLine} + lines, int64_t{0}, int64_t{view.topLimit}));
+  if (top == view.topLine) return VerticalMove::kNone;
+  view.topLine = top;
+  return VerticalMove::kScrolled;
+}
+
+VerticalMove TurnWheel(ViewModel& view, WheelSteps& steps, int delta, unsigned linesPerNotch) {
+  return ScrollLines(view, WheelLines(steps, delta, linesPerNotch, view.rows));
+}
+
 int ThumbLine(const ViewModel& view, unsigned position) {
   return static_cast<int>(static_cast<int64_t>(view.lastLine) * position / 100);
 }

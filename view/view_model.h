@@ -4,6 +4,7 @@
 // bar and the painting.
 #pragma once
 
+#include "auxwin/wheel_steps.h"
 #include "view/line_table.h"
 #include "view/text_device.h"
 
@@ -72,6 +73,12 @@ VerticalMove PageDown(ViewModel& view);
 VerticalMove GoToTop(ViewModel& view);
 VerticalMove GoToBottom(ViewModel& view);
 VerticalMove GoToLine(ViewModel& view, int line);
+// Scrolls the text by `lines` (positive toward the end), as far as the top
+// limit allows; the caret keeps its row, so its line moves with the text.
+VerticalMove ScrollLines(ViewModel& view, int lines);
+// A wheel step of `delta` (WHEEL_DELTA units, positive away from the user)
+// with `linesPerNotch` lines a notch as the system sets it (see WheelLines).
+VerticalMove TurnWheel(ViewModel& view, WheelSteps& steps, int delta, unsigned linesPerNotch);
 // The line a dropped thumb at `position` (0 .. 100, unsigned) goes to.
 int ThumbLine(const ViewModel& view, unsigned position);
 

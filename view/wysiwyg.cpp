@@ -1,9 +1,11 @@
 // The WYSIWYG window class: registration, creation, new text, scrolling and
-// painting. The interactive handlers are in wysiwyg_input.cpp.
+// painting. The interactive handlers are in wysiwyg_input.cpp, the
+// accessible object in wysiwyg_accessible.cpp.
 #include "view/wysiwyg.h"
 
 #include <windowsx.h>
 
+#include "auxwin/register_class.h"
 #include "view/styled_text.h"
 #include "view/wysiwyg_view.h"
 
@@ -18,6 +20,8 @@ LRESULT OnCreate(HWND window) {
   view.window = window;
   view.parent = GetParent(window);
   view.dc = GetDC(window);
+  view.text.clear();
+  view.wheel = {};
   ResetView(view.model);
   UpdateScrollBox();
   RECT client{};
@@ -34,13 +38,15 @@ LRESULT OnDestroy(HWND) {
   return 0;
 }
 
-LRESULT OnSetText(HWND, const char* text) {
+LRESULT OnSetText(HWND window, const char* text) {
   ViewModel& model = theView.model;
   GdiTextDevice device = ViewDevice();
-  TakeText(model, device, text ? text : "");
+  theView.text = text ? text : "";
+  TakeText(model, device, theView.text.c_str());
   UpdateScrollBox();
   RepaintView(true);
   MoveSystemCaret();
+  NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
   return 0;
 }
 
@@ -134,11 +140,7 @@ int RegisterWysiwygClass(HINSTANCE instance) {
   wc.hCursor = LoadCursor(nullptr, IDC_IBEAM);
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wc.lpszClassName = "WYSIWYG";
-  if (!RegisterClassA(&wc)) {
-    MessageBoxA(GetFocus(), "Can't register WYSIWYG window class.", nullptr, MB_OK);
-    return 0;
-  }
-  return 1;
+  return RegisterClassOrReport(wc, GetFocus(), "Can't register WYSIWYG window class.");
 }
 
 }  // namespace glossa
@@ -159,6 +161,11 @@ LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM
       return OnPaint(window);
     case WM_VSCROLL:
       return OnVScroll(window, LOWORD(wParam), HIWORD(wParam));
+    case WM_MOUSEWHEEL:
+      OnMouseWheel(window, GET_WHEEL_DELTA_WPARAM(wParam));
+      return 0;
+    case WM_GETOBJECT:
+      return AnswerWysiwygGetObject(window, wParam, lParam);
     case WM_SETFOCUS:
       OnSetFocus(window);
       return 0;

@@ -1,5 +1,5 @@
 // The entry view's interactive handlers: focus and caret, keyboard, mouse
-// with auto-scroll, select all, copy, and the word for a lookup.
+// with auto-scroll and wheel, select all, copy, and the word for a lookup.
 #include <climits>
 #include <memory>
 #include <new>
@@ -171,6 +171,23 @@ void OnCopy(HWND window) {
 void OnGetWord(HWND, WPARAM size, char* buffer) {
   if (!buffer || size == 0) return;
   GetWordForLookup(TheView().model, buffer, size > INT_MAX ? INT_MAX : static_cast<int>(size));
+}
+
+// The system's setting of lines a notch, 3 where it cannot be read.
+UINT WheelLinesPerNotch() {
+  UINT lines = 3;
+  if (!SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) lines = 3;
+  return lines;
+}
+
+// Like the scroll bar, the wheel ends a selection (its caret end would move
+// with the text); unlike it, it leaves the focus where it is.
+void OnMouseWheel(HWND, int delta) {
+  ViewModel& model = TheView().model;
+  const VerticalMove move = TurnWheel(model, TheView().wheel, delta, WheelLinesPerNotch());
+  if (move == VerticalMove::kNone) return;
+  ClearSelection();
+  FinishVerticalMove(move);
 }
 
 void OnSelectAll(HWND) {

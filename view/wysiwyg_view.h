@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "view/style_fonts.h"
 #include "view/view_model.h"
 
@@ -14,6 +16,8 @@ struct WysiwygView {
   HWND window = nullptr;
   HWND parent = nullptr;
   HDC dc = nullptr;  // the window's own device context, kept for its life
+  std::string text;  // the entry as set, markup included: what screen readers get
+  WheelSteps wheel;  // wheel turn not yet worth a line
 };
 
 WysiwygView& TheView();
@@ -40,5 +44,10 @@ void OnTimer(HWND window);
 void OnCopy(HWND window);
 void OnGetWord(HWND window, WPARAM size, char* buffer);
 void OnSelectAll(HWND window);
+void OnMouseWheel(HWND window, int delta);
+
+// WM_GETOBJECT: the view as a read-only text whose value is the entry
+// (wysiwyg_accessible.cpp).
+LRESULT AnswerWysiwygGetObject(HWND window, WPARAM wParam, LPARAM lParam);
 
 }  // namespace glossa

@@ -1,29 +1,37 @@
-// The DBLIST control. It keeps no per-row data: only the row count, the word
-// number in the first visible row and the current row within the page. Only
-// one list exists at a time; its state is the one record below.
+// The DBLIST control. It keeps no per-row data: its model holds the row
+// count, the word number in the first visible row and the current row within
+// the page (wordlist/wordlist_model.h). This file turns what the model's
+// moves ask to redraw into invalidation and scrolling, keeps the scroll bar
+// in step and tells the parent. Only one list exists at a time; its state is
+// the one record below.
 //
-// Lists shorter than a page: the current row is kept below the row count and
-// the parent is asked to draw only rows that exist, so no word number at or
-// past the row count is ever drawn, made current or announced.
+// Lists shorter than a page: the parent is asked to draw only rows that
+// exist, so no word number at or past the row count is ever drawn, made
+// current or announced.
+//
+// The wheel scrolls the page by the rows a notch the system sets; screen
+// readers get the accessible object of dblist_accessible.cpp and an event
+// for each new current row.
 #include "wordlist/dblist.h"
 
-#include <algorithm>
+#include <windowsx.h>
+
 #include <cstdint>
 
+#include "auxwin/register_class.h"
+#include "wordlist/dblist_accessible.h"
 #include "wordlist/dblist_thumb.h"
+#include "wordlist/wordlist_model.h"
 
 namespace {
 
+using glossa::Redraw;
+
 struct DbListState {
-  uint16_t hasFocus;     // 1 while the control has the keyboard focus
-  int32_t rowCount;      // rows in the list (headwords of the dictionary)
-  int32_t topRow;        // word number shown in the first visible row
-  int32_t maxTopRow;     // largest value topRow may take
-  int16_t currentRow;    // current row within the page, 0 = first visible
-  int32_t lastNotified;  // word number last announced; -1 forces the next
-  int16_t rowsPerPage;   // whole rows that fit in the client area
-  int16_t lastRowInPage;
-  uint16_t rowHeight;  // pixels, as answered by the parent
+  glossa::WordListModel model;
+  glossa::WheelSteps wheel;  // wheel turn not yet worth a row
+  uint16_t hasFocus;         // 1 while the control has the keyboard focus
+  int32_t lastNotified;      // word number last announced; -1 forces the next
   uint16_t controlId;
   HWND parent;
   HWND window;
@@ -32,22 +40,12 @@ struct DbListState {
 
 DbListState dbList;
 
-int32_t CurrentWord() { return dbList.topRow + dbList.currentRow; }
-
-// The last row of the page that may be current: short lists stop at their
-// last existing row.
-int16_t LastCurrentRow() {
-  if (dbList.rowCount < dbList.rowsPerPage) return static_cast<int16_t>(std::max(dbList.rowCount - 1, 0));
-  return dbList.lastRowInPage;
-}
-
-bool AtTop() { return dbList.topRow == 0 && dbList.currentRow == 0; }
-bool AtBottom() { return dbList.topRow == dbList.maxTopRow && dbList.currentRow == LastCurrentRow(); }
+int32_t CurrentWord() { return glossa::CurrentWord(dbList.model); }
 
 RECT RowRect(int row) {
   RECT rect = dbList.clientRect;
-  rect.top = row * dbList.rowHeight;
-  rect.bottom = rect.top + dbList.rowHeight;
+  rect.top = row * dbList.model.rowHeight;
+  rect.bottom = rect.top + dbList.model.rowHeight;
   return rect;
 }
 
@@ -58,14 +56,22 @@ void InvalidateRow(int row) {
 
 void InvalidateAll() { InvalidateRect(dbList.window, nullptr, TRUE); }
 
-void MoveCurrentRow(int row) {
-  InvalidateRow(dbList.currentRow);
-  dbList.currentRow = static_cast<int16_t>(row);
-  InvalidateRow(row);
+// Scrolls and invalidates what a move of the model asks for.
+void Apply(const Redraw& redraw) {
+  if (redraw.shift != 0) {
+    RECT band = dbList.clientRect;
+    band.top = redraw.bandTop * dbList.model.rowHeight;
+    band.bottom = redraw.bandBottom * dbList.model.rowHeight;
+    ScrollWindow(dbList.window, 0, redraw.shift * dbList.model.rowHeight, &band, &band);
+  }
+  for (int32_t row : redraw.rows) {
+    if (row != glossa::kNoRow) InvalidateRow(row);
+  }
+  if (redraw.page) InvalidateAll();
 }
 
 void ThumbStep() {
-  SetScrollPos(dbList.window, SB_VERT, glossa::ThumbPosition(CurrentWord(), dbList.rowCount), TRUE);
+  SetScrollPos(dbList.window, SB_VERT, glossa::ThumbPosition(CurrentWord(), dbList.model.rowCount), TRUE);
 }
 
 void NotifyStep() {
@@ -73,122 +79,28 @@ void NotifyStep() {
   PostMessageA(dbList.parent, WM_COMMAND, MAKEWPARAM(dbList.controlId, DBLN_SELCHANGE),
                reinterpret_cast<LPARAM>(dbList.window));
   dbList.lastNotified = CurrentWord();
+  glossa::AnnounceCurrentRow(dbList.window, dbList.hasFocus != 0);
 }
 
 void LayoutStep() {
   GetClientRect(dbList.window, &dbList.clientRect);
-  int height = dbList.clientRect.bottom - dbList.clientRect.top;
-  dbList.rowsPerPage = static_cast<int16_t>(std::clamp(height / dbList.rowHeight, 0, INT16_MAX));
-  dbList.maxTopRow = dbList.rowCount >= dbList.rowsPerPage ? dbList.rowCount - dbList.rowsPerPage : 0;
-  dbList.lastRowInPage = static_cast<int16_t>(dbList.rowsPerPage >= 1 ? dbList.rowsPerPage - 1 : 0);
-  dbList.topRow = std::clamp(dbList.topRow, int32_t{0}, dbList.maxTopRow);
-  dbList.currentRow = std::clamp(dbList.currentRow, int16_t{0}, LastCurrentRow());
+  Apply(glossa::Layout(dbList.model, dbList.clientRect.bottom - dbList.clientRect.top));
   NotifyStep();
 }
 
 void RefreshStep() {
   LayoutStep();
   dbList.lastNotified = -1;
-  InvalidateAll();
   UpdateWindow(dbList.window);
   NotifyStep();
   ThumbStep();
 }
 
-// ---- scroll actions -------------------------------------------------------
-
-void LineUp() {
-  if (AtTop()) return;
-  if (dbList.currentRow > 0) {
-    MoveCurrentRow(dbList.currentRow - 1);
-    return;
-  }
-  dbList.topRow -= 1;
-  // Every whole row but the first moves down; the first is drawn anew.
-  RECT band = dbList.clientRect;
-  band.top = dbList.clientRect.top + dbList.rowHeight;
-  band.bottom = dbList.rowHeight * dbList.rowsPerPage;
-  ScrollWindow(dbList.window, 0, dbList.rowHeight, &band, &band);
-  InvalidateRow(0);
-}
-
-void LineDown() {
-  if (AtBottom()) return;
-  if (dbList.currentRow < LastCurrentRow()) {
-    MoveCurrentRow(dbList.currentRow + 1);
-    return;
-  }
-  if (dbList.topRow >= dbList.maxTopRow) return;
-  dbList.topRow += 1;
-  // Every whole row but the last (the current one) moves up.
-  RECT band = dbList.clientRect;
-  band.bottom = dbList.rowHeight * (dbList.rowsPerPage - 1);
-  ScrollWindow(dbList.window, 0, -dbList.rowHeight, &band, &band);
-  InvalidateRow(dbList.currentRow);
-}
-
-void PageUp() {
-  if (AtTop()) return;
-  if (dbList.topRow == 0) {
-    MoveCurrentRow(0);
-    return;
-  }
-  dbList.topRow -= dbList.rowsPerPage;
-  if (dbList.topRow < 0) {
-    dbList.topRow = 0;
-    dbList.currentRow = 0;
-  }
-  InvalidateAll();
-}
-
-void PageDown() {
-  if (AtBottom()) return;
-  if (dbList.topRow == dbList.maxTopRow) {
-    MoveCurrentRow(LastCurrentRow());
-    return;
-  }
-  dbList.topRow += dbList.rowsPerPage;
-  if (dbList.topRow > dbList.maxTopRow) {
-    dbList.topRow = dbList.maxTopRow;
-    dbList.currentRow = LastCurrentRow();
-  }
-  InvalidateAll();
-}
-
-void Top() {
-  if (AtTop()) return;
-  if (dbList.topRow == 0) {
-    MoveCurrentRow(0);
-    return;
-  }
-  dbList.topRow = 0;
-  dbList.currentRow = 0;
-  InvalidateAll();
-}
-
-void Bottom() {
-  if (AtBottom()) return;
-  if (dbList.topRow == dbList.maxTopRow) {
-    MoveCurrentRow(LastCurrentRow());
-    return;
-  }
-  dbList.topRow = dbList.maxTopRow;
-  dbList.currentRow = LastCurrentRow();
-  InvalidateAll();
-}
-
+// A dropped thumb: nothing at all happens when it stands for the current word.
 void ThumbDrop(int position) {
-  int32_t target = glossa::ThumbTarget(position, dbList.rowCount);
-  if (target == CurrentWord()) return;
-  InvalidateRow(dbList.currentRow);
-  glossa::PageSpot spot =
-      glossa::LandOnWord(target, dbList.topRow, dbList.currentRow, LastCurrentRow(), dbList.maxTopRow);
-  dbList.currentRow = static_cast<int16_t>(spot.currentRow);
-  InvalidateRow(dbList.currentRow);
-  if (spot.scrolled) {
-    dbList.topRow = spot.topRow;
-    InvalidateAll();
-  }
+  Redraw redraw = glossa::DropThumb(dbList.model, position);
+  if (redraw.IsNothing()) return;
+  Apply(redraw);
   ThumbStep();
   UpdateWindow(dbList.window);
   NotifyStep();
@@ -200,13 +112,13 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   dbList.window = window;
   dbList.parent = create->hwndParent;
   dbList.controlId = static_cast<uint16_t>(reinterpret_cast<UINT_PTR>(create->hMenu));
-  dbList.rowCount = 0;
+  dbList.model = {};
+  dbList.wheel = {};
   MEASUREITEMSTRUCT measure{};
   measure.CtlType = ODT_LISTBOX;
   measure.CtlID = dbList.controlId;
   SendMessageA(dbList.parent, WM_MEASUREITEM, dbList.controlId, reinterpret_cast<LPARAM>(&measure));
-  // Every layout and click divides by the row height: never let it be 0.
-  dbList.rowHeight = static_cast<uint16_t>(std::clamp<UINT>(measure.itemHeight, 1, UINT16_MAX));
+  glossa::SetRowHeight(dbList.model, measure.itemHeight);
   LayoutStep();
   SetScrollRange(window, SB_VERT, 0, glossa::kThumbRange, TRUE);
   NotifyStep();
@@ -222,48 +134,68 @@ void OnPaint() {
   item.hwndItem = dbList.window;
   item.hDC = dc;
   item.rcItem = RowRect(0);
-  item.itemData = static_cast<ULONG_PTR>(dbList.topRow);
-  for (int row = 0; row < dbList.rowsPerPage && dbList.topRow + row < dbList.rowCount; ++row) {
+  item.itemData = static_cast<ULONG_PTR>(dbList.model.topRow);
+  const int32_t rows = glossa::VisibleRows(dbList.model);
+  for (int32_t row = 0; row < rows; ++row) {
     // Half-open rectangles: a row that only touches the paint area is skipped.
     if (item.rcItem.bottom > paint.rcPaint.top && item.rcItem.top < paint.rcPaint.bottom) {
       item.itemState = 0;
-      if (row == dbList.currentRow)
+      if (row == dbList.model.currentRow)
         item.itemState = dbList.hasFocus ? ODS_SELECTED | ODS_FOCUS : ODS_SELECTED;
       SendMessageA(dbList.parent, WM_DRAWITEM, dbList.controlId, reinterpret_cast<LPARAM>(&item));
     }
     item.itemData += 1;
     item.rcItem.top = item.rcItem.bottom;
-    item.rcItem.bottom += dbList.rowHeight;
+    item.rcItem.bottom += dbList.model.rowHeight;
   }
   EndPaint(dbList.window, &paint);
 }
 
 void OnFocusChange(bool hasFocus) {
   dbList.hasFocus = hasFocus ? 1 : 0;
-  InvalidateRow(dbList.currentRow);
+  InvalidateRow(dbList.model.currentRow);
   UpdateWindow(dbList.window);
+  if (hasFocus) glossa::AnnounceRowFocus(dbList.window);
+}
+
+// The system's setting of rows a notch, 3 where it cannot be read.
+UINT WheelRowsPerNotch() {
+  UINT rows = 3;
+  if (!SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &rows, 0)) rows = 3;
+  return rows;
+}
+
+// Like the scroll bar, except that the focus stays where it is.
+void OnMouseWheel(int delta) {
+  Redraw redraw = glossa::TurnWheel(dbList.model, dbList.wheel, delta, WheelRowsPerNotch());
+  if (redraw.IsNothing()) return;
+  Apply(redraw);
+  ThumbStep();
+  UpdateWindow(dbList.window);
+  NotifyStep();
 }
 
 void OnVScroll(int code, int position) {
   if (GetFocus() != dbList.window) SetFocus(dbList.window);
+  glossa::WordListModel& list = dbList.model;
   switch (code) {
     case SB_LINEUP:
-      LineUp();
+      Apply(glossa::LineUp(list));
       break;
     case SB_LINEDOWN:
-      LineDown();
+      Apply(glossa::LineDown(list));
       break;
     case SB_PAGEUP:
-      PageUp();
+      Apply(glossa::PageUp(list));
       break;
     case SB_PAGEDOWN:
-      PageDown();
+      Apply(glossa::PageDown(list));
       break;
     case SB_TOP:
-      Top();
+      Apply(glossa::GoToTop(list));
       break;
     case SB_BOTTOM:
-      Bottom();
+      Apply(glossa::GoToBottom(list));
       break;
     case SB_THUMBPOSITION:
       ThumbDrop(position);
@@ -309,9 +241,9 @@ void OnKeyDown(WPARAM key, LPARAM keyData) {
 
 void OnLButtonDown(LPARAM point) {
   SetFocus(dbList.window);
-  int row = HIWORD(point) / dbList.rowHeight;
-  if (row < dbList.rowsPerPage && dbList.topRow + row < dbList.rowCount) {
-    MoveCurrentRow(row);
+  Redraw redraw = glossa::ClickRow(dbList.model, HIWORD(point));
+  if (!redraw.IsNothing()) {
+    Apply(redraw);
     ThumbStep();
     UpdateWindow(dbList.window);
   }
@@ -319,33 +251,27 @@ void OnLButtonDown(LPARAM point) {
 }
 
 void OnSetCount(LPARAM count) {
-  dbList.rowCount = std::max(static_cast<int32_t>(count), int32_t{0});
-  dbList.topRow = 0;
-  dbList.currentRow = 0;
+  Apply(glossa::SetRowCount(dbList.model, static_cast<int32_t>(count)));
   RefreshStep();
 }
 
 void OnSetCurSel(LPARAM word) {
-  // Word numbers outside the list are pulled onto it rather than breaking
-  // the page invariants.
-  int32_t n = std::clamp(static_cast<int32_t>(word), int32_t{0}, std::max(dbList.rowCount - 1, 0));
-  if (n <= dbList.lastRowInPage) {
-    dbList.topRow = 0;
-    dbList.currentRow = static_cast<int16_t>(n);
-  }
-  if (n < dbList.maxTopRow) {
-    dbList.topRow = n - dbList.currentRow;
-  } else {
-    dbList.topRow = dbList.maxTopRow;
-    dbList.currentRow = static_cast<int16_t>(n - dbList.maxTopRow);
-  }
-  InvalidateAll();
+  Apply(glossa::SetCurrentWord(dbList.model, static_cast<int32_t>(word)));
   UpdateWindow(dbList.window);
   ThumbStep();
   NotifyStep();
 }
 
 }  // namespace
+
+glossa::DbListCurrentRow glossa::ReadDbListCurrentRow(HWND window) {
+  DbListCurrentRow row;
+  if (window != dbList.window) return row;
+  row.exists = dbList.model.rowCount > 0;
+  row.word = glossa::CurrentWord(dbList.model);
+  row.rect = RowRect(dbList.model.currentRow);
+  return row;
+}
 
 int RegisterDbListClass(HINSTANCE instance) {
   WNDCLASSA windowClass{};
@@ -355,9 +281,7 @@ int RegisterDbListClass(HINSTANCE instance) {
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   windowClass.lpszClassName = "DBLIST";
-  if (RegisterClassA(&windowClass) != 0) return 1;
-  MessageBoxA(GetFocus(), "Can't register DBLIST window class.", nullptr, MB_OK);
-  return 0;
+  return glossa::RegisterClassOrReport(windowClass, GetFocus(), "Can't register DBLIST window class.");
 }
 
 extern "C" LRESULT CALLBACK DBLISTWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -384,6 +308,11 @@ extern "C" LRESULT CALLBACK DBLISTWNDPROC(HWND window, UINT message, WPARAM wPar
     case WM_VSCROLL:
       OnVScroll(LOWORD(wParam), HIWORD(wParam));
       return 0;
+    case WM_MOUSEWHEEL:
+      OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+      return 0;
+    case WM_GETOBJECT:
+      return glossa::AnswerDbListGetObject(window, wParam, lParam);
     case WM_LBUTTONDOWN:
       OnLButtonDown(lParam);
       return 0;

@@ -11,4 +11,12 @@
 // Control -> parent: notification code in HIWORD(wParam) of a posted WM_COMMAND.
 #define DBLN_SELCHANGE 1
 
+// Control -> parent, sent when a screen reader asks for the current row's
+// name: wParam = word number, lParam = a buffer of DBL_ROWTEXTSIZE bytes that
+// holds an empty text. The parent writes the row's text into it (ANSI, at
+// most DBL_ROWTEXTSIZE bytes with the zero); left empty, the row has no name.
+// WM_USER + 256: clear of the dialog manager's own DM_ messages.
+#define DBL_GETROWTEXT 1280
+#define DBL_ROWTEXTSIZE 128
+
 #endif

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "app/app_ids.h"
-#include "dict/collation.h"
+#include "app/outside_word.h"
 #include "dict/dictionary.h"
+#include "dict/headword.h"
 #include "morph/conjugation_dialog_ids.h"
+#include "tests/win_support/accessible_reader.h"
 #include "tests/win_support/clipboard_text.h"
 #include "wordlist/dblist_msgs.h"
 
@@ -22,6 +24,7 @@ namespace {
 
 using glossa::kLanguageEnglish;
 using glossa::kLanguageSpanish;
+using glossa::kOutsideWordTag;
 
 // Unix paths from the build, as Wine's drive Z: sees them.
 std::string DosPath(const char* unixPath) {
@@ -59,27 +62,47 @@ std::string MakeFolder(const std::string& name, bool english, bool spanish) {
   return folder;
 }
 
+// The fixture dictionaries, both open for the whole run.
+struct FixtureDictionaries {
+  glossa::Dictionary english{glossa::kEnglishLanguage};
+  glossa::Dictionary spanish{glossa::kSpanishLanguage};
+
+  FixtureDictionaries() {
+    for (glossa::Dictionary* d : {&english, &spanish}) {
+      const std::string file = kFixtures + "\\" + d->language().fileName;
+      EXPECT_TRUE(d->Open(file.c_str())) << file;
+    }
+  }
+  const glossa::Dictionary& Of(int language) const {
+    return language == kLanguageEnglish ? english : spanish;
+  }
+};
+
 // Word number of a headword (its text before the codes) in a fixture.
 int32_t WordNumber(const char* word, int language) {
-  std::string file = kFixtures + (language == kLanguageEnglish ? "\\ENGLSPAN.DIC" : "\\SPANENGL.DIC");
-  glossa::SetDictionaryLanguage(language);
-  glossa::CloseDictionary();
-  EXPECT_TRUE(glossa::OpenDictionary(file.c_str())) << file;
+  static const FixtureDictionaries fixtures;
+  const glossa::Dictionary& dictionary = fixtures.Of(language);
   char key[128];
   std::strcpy(key, word);
   CharToOemA(key, key);
-  glossa::CollateForLanguage(key, language);
-  int32_t n = glossa::FindHeadword(key);
-  glossa::CloseDictionary();
-  return n;
+  dictionary.Collate(key);
+  return dictionary.FindHeadword(key);
 }
 
 struct Process {
   PROCESS_INFORMATION info{};
   HWND dialog = nullptr;
 
-  // Starts the program in folder; false when it could not be started.
-  bool Start(const std::string& folder, int showState = -1) {
+  Process() = default;
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  // A test that stops early leaves no copy behind to hold the single-instance
+  // mutex for the tests after it.
+  ~Process() { Kill(); }
+
+  // Starts the program in folder, with the arguments after its name on the
+  // command line; false when it could not be started.
+  bool Start(const std::string& folder, int showState = -1, const std::string& arguments = "") {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     if (showState >= 0) {
@@ -87,6 +110,7 @@ struct Process {
       startup.wShowWindow = static_cast<WORD>(showState);
     }
     std::string command = "\"" + kExe + "\"";
+    if (!arguments.empty()) command += " " + arguments;
     if (!CreateProcessA(kExe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                         &startup, &info)) {
       return false;
@@ -333,7 +357,7 @@ TEST_F(RunningProgram, LookupListsEveryHeadwordOfAnInflectedForm) {
     app.LookUp(c.typed);
     std::vector<int32_t> expected;
     for (const char* headword : c.headwords) {
-      std::string word(headword, std::strcspn(headword, "{"));
+      std::string word(glossa::HeadwordProper(headword));
       int32_t n = WordNumber(word.c_str(), c.language);
       if (std::strstr(headword, "{N}")) ++n;  // the second of two equal headwords
       expected.push_back(n);
@@ -697,10 +721,130 @@ TEST_F(RunningProgram, TheLanguageSwitchLooksUpTheWordAtTheEntryViewsCaret) {
   app.FocusOn(app.Item(IDC_EDIT_BOX));
 }
 
+TEST_F(RunningProgram, ScreenReadersHearTheCurrentHeadwordAndTheShownEntry) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  struct Case {
+    int language;
+    const char* typed;
+    const char* headword;  // UTF-8, as the reader's text comes back
+  };
+  for (const Case& c : {Case{kLanguageEnglish, "went", "go"}, Case{kLanguageSpanish,
+                                                                   "ni\xF1"
+                                                                   "as",
+                                                                   "ni\u00F1o"}}) {
+    SCOPED_TRACE(c.typed);
+    app.UseLanguage(c.language);
+    app.LookUp(c.typed);
+    glossa::wintest::AccessibleReader list(app.Item(IDC_WORD_LIST));
+    ASSERT_TRUE(list.Found());
+    EXPECT_EQ(list.Role(), ROLE_SYSTEM_LIST);
+    EXPECT_EQ(list.Name(), c.headword);
+    EXPECT_EQ(list.Name(1), c.headword);
+    glossa::wintest::AccessibleReader view(app.Item(IDC_ENTRY_VIEW));
+    ASSERT_TRUE(view.Found());
+    EXPECT_EQ(view.Role(), ROLE_SYSTEM_TEXT);
+    EXPECT_EQ(view.Value().rfind(c.headword, 0), 0u) << view.Value();  // the entry starts with its headword
+  }
+  CoUninitialize();
+}
+
+TEST_F(RunningProgram, APasteOfAnySizeIsCutAtOnceToTheEditBoxLimit) {
+  std::string text;
+  while (text.size() < 10000) text += "abcdefghij";
+  ASSERT_TRUE(glossa::wintest::SetClipboardText(nullptr, text));
+  SetWindowTextA(app.Item(IDC_EDIT_BOX), "");
+  SendMessageA(app.EditChild(), WM_PASTE, 0, 0);
+  // The paste has returned, so the box holds all it will: the first 127
+  // characters, as many as its buffers take.
+  EXPECT_EQ(SendMessageA(app.EditChild(), WM_GETTEXTLENGTH, 0, 0), 127);
+  EXPECT_EQ(app.EditText(), text.substr(0, 127));
+  SetWindowTextA(app.Item(IDC_EDIT_BOX), "");
+}
+
 // Last: ends the shared program.
 TEST_F(RunningProgram, ExitEndsTheProgramWithZero) {
   app.Command(IDM_EXIT);
   EXPECT_EQ(app.ExitCode(15000), 0);
+}
+
+// ---------------------------------------------------------------------------
+// A word given on the command line: looked up by the first copy, handed over
+// to it by each later start.
+
+TEST(WordFromOutside, TheFirstCopyLooksUpItsWordAndEachLaterStartHandsItsWordOver) {
+  const std::string folder = MakeFolder("outside", true, true);
+  Process first;
+  ASSERT_TRUE(first.Start(folder, -1, "tuvieron"));
+  ASSERT_TRUE(first.FindDialog());
+  // In the dictionary the program starts with, as if typed and looked up.
+  const int32_t tener = WordNumber("tener", kLanguageSpanish);
+  EXPECT_TRUE(WaitFor([&] { return first.CurrentWord() == tener && first.EditText() == "tuvieron"; }))
+      << first.EditText();
+  EXPECT_EQ(first.Language(), kLanguageSpanish);
+  EXPECT_EQ(first.Matches(), std::vector<int32_t>{tener});
+  first.Settle();  // the request has been run to its end, coming forward included
+
+  struct Case {
+    const char* arguments;
+    int language;
+    const char* typed;
+    const char* headword;
+  };
+  const Case cases[] = {
+      {"/en went", kLanguageEnglish, "went", "go"},
+      {"cities", kLanguageEnglish, "cities", "city"},  // in the dictionary open now
+      {"/ES \"ni\xF1"
+       "as\"",
+       kLanguageSpanish,
+       "ni\xF1"
+       "as",
+       "ni\xF1o"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    ShowWindow(first.dialog, SW_MINIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(first.dialog); }));
+    Process second;
+    ASSERT_TRUE(second.Start(folder, -1, c.arguments));
+    EXPECT_EQ(second.ExitCode(15000), 0);
+    EXPECT_EQ(Process::DialogOf(second.info.dwProcessId), nullptr);
+    second.Kill();
+    const int32_t n = WordNumber(c.headword, c.language);
+    EXPECT_TRUE(WaitFor([&] {
+      return first.Language() == c.language && first.CurrentWord() == n && first.EditText() == c.typed;
+    })) << first.EditText();
+    EXPECT_TRUE(WaitFor([&] { return !IsIconic(first.dialog) && GetForegroundWindow() == first.dialog; }));
+    first.Settle();
+  }
+
+  // Data no start of the program sends is refused and changes nothing.
+  const int32_t shownWord = first.CurrentWord();
+  const std::string shownText = first.EditText();
+  char word[] = "-casas";
+  char unterminated[] = {'-', 'c', 'a', 's', 'a'};
+  char inner[] = "-ca\0sa";
+  char letter[] = "xcasa";
+  std::string tooLong = "-" + std::string(300, 'x');
+  COPYDATASTRUCT refused[] = {
+      {kOutsideWordTag + 1, sizeof word, word},
+      {kOutsideWordTag, 0, nullptr},
+      {kOutsideWordTag, sizeof unterminated, unterminated},
+      {kOutsideWordTag, sizeof inner, inner},
+      {kOutsideWordTag, sizeof letter, letter},
+      {kOutsideWordTag, static_cast<DWORD>(tooLong.size() + 1), tooLong.data()},
+  };
+  for (COPYDATASTRUCT& data : refused) {
+    EXPECT_EQ(SendMessageA(first.dialog, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), FALSE);
+  }
+  first.Settle();
+  EXPECT_EQ(first.ExitCode(0), -2);
+  EXPECT_EQ(first.CurrentWord(), shownWord);
+  EXPECT_EQ(first.EditText(), shownText);
+  COPYDATASTRUCT taken{kOutsideWordTag, sizeof word, word};
+  EXPECT_EQ(SendMessageA(first.dialog, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&taken)), TRUE);
+  const int32_t casa = WordNumber("casa", kLanguageSpanish);
+  EXPECT_TRUE(WaitFor([&] { return first.CurrentWord() == casa && first.EditText() == "casas"; }));
+  first.Kill();
 }
 
 // ---------------------------------------------------------------------------
@@ -725,6 +869,23 @@ TEST(MissingDictionaries, WithoutTheSpanishOneItStartsInEnglishAndEndsAtTheNinth
   }
   app.Command(IDC_ENGLISH);
   EXPECT_EQ(app.ExitCode(15000), 1);
+  app.Kill();
+}
+
+TEST(Closing, WmCloseWithTheConjugationWindowOpenClosesItAndEndsTheProgram) {
+  Process app;
+  ASSERT_TRUE(app.Start(MakeFolder("closing", true, true)));
+  ASSERT_TRUE(app.FindDialog());
+  const int32_t n = WordNumber("hablar", kLanguageSpanish);
+  SendMessageA(app.Item(IDC_WORD_LIST), DBL_SETCURSEL, 0, n);
+  ASSERT_TRUE(WaitFor([&] { return app.CurrentWord() == n; }));
+  app.Command(IDM_CONJUGATE);
+  HWND conjugation = nullptr;
+  ASSERT_TRUE(WaitFor(
+      [&] { return (conjugation = app.ConjugationDialog()) != nullptr && IsWindowVisible(conjugation); }));
+  PostMessageA(app.dialog, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(conjugation); }, 10000));
+  EXPECT_EQ(app.ExitCode(15000), 0);
   app.Kill();
 }
 

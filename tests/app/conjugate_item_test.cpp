@@ -5,7 +5,7 @@
 
 #include "app/app_ids.h"
 #include "app/conjugate_command.h"
-#include "dict/language.h"
+#include "dict/dictionary.h"
 
 namespace glossa {
 namespace {
@@ -63,9 +63,13 @@ TEST_F(ConjugateItem, FollowsTheHeadwordAndRedrawsTheBarOnlyOnAChange) {
       {kLanguageEnglish, "city{N}", false, 1},
       {kLanguageEnglish, "cat{N}", false, 1},
       {kLanguageEnglish, "walk{V}", true, 2},
-      {kLanguageSpanish, "hablar{05}", true, 2},
-      {kLanguageSpanish, "casa{91}", false, 3},
-      {kLanguageSpanish, "tener{69}", true, 4},
+      // A modal opens its short table; May, the month, is a noun.
+      {kLanguageEnglish, "must{N}", true, 2},
+      {kLanguageEnglish, "May{N}", false, 3},
+      {kLanguageEnglish, "can{1}{could}{N}", true, 4},
+      {kLanguageSpanish, "hablar{05}", true, 4},
+      {kLanguageSpanish, "casa{91}", false, 5},
+      {kLanguageSpanish, "tener{69}", true, 6},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.headword);

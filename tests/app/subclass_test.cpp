@@ -7,9 +7,12 @@
 
 #include "app/app_ids.h"
 #include "app/context_help.h"
+#include "tests/win_support/window_test_support.h"
 
 namespace glossa {
 namespace {
+
+using wintest::Pump;
 
 struct Seen {
   std::vector<UINT> controlMessages;  // reached the control's own procedure
@@ -24,11 +27,6 @@ LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && wParam == IDM_CONTEXT_HELP) seen.helpCommands.push_back(lParam);
   return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
 class SubclassTable : public ::testing::Test {

@@ -1,18 +1,21 @@
 // The About window ABOUT opened for a real owner window, with the program's
-// resources, closed by the keys, the Ok button and the system menu.
+// resources: its picture, version and licence lines and Ok button laid out
+// one under the other, closed by the keys, the Ok button and the system menu.
 #include "auxwin/about.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
-#include "tests/auxwin/window_test_support.h"
+#include "glossa_version.h"
+#include "tests/win_support/window_test_support.h"
 
 namespace {
 
-using auxtest::Module;
-using auxtest::Pump;
-using auxtest::ThreadWindows;
+using glossa::wintest::Module;
+using glossa::wintest::Pump;
+using glossa::wintest::ThreadWindows;
 
 HWND AboutWindow() {
   std::vector<HWND> windows = ThreadWindows("ABOUT");
@@ -43,7 +46,21 @@ class AboutTest : public ::testing::Test {
 };
 HWND AboutTest::owner = nullptr;
 
-TEST_F(AboutTest, CentredCaptionedWindowAroundThePictureWithOkBelow) {
+// Where a child lies in the About window's client area.
+RECT ChildRect(HWND about, HWND child) {
+  RECT rect;
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, about, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+std::string TextOf(HWND window) {
+  char text[128] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+TEST_F(AboutTest, CentredCaptionedWindowWithThePictureThenTheTextLinesThenOk) {
   HWND about = Open();
   ASSERT_NE(about, nullptr);
   char title[32] = {};
@@ -58,7 +75,6 @@ TEST_F(AboutTest, CentredCaptionedWindowAroundThePictureWithOkBelow) {
   GetClientRect(about, &client);
   GetWindowRect(about, &frame);
   EXPECT_EQ(client.right, 384);
-  EXPECT_EQ(client.bottom, 192);
   int w = frame.right - frame.left, h = frame.bottom - frame.top;
   EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - w) / 2);
   EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - h) / 2);
@@ -70,16 +86,43 @@ TEST_F(AboutTest, CentredCaptionedWindowAroundThePictureWithOkBelow) {
   GetClassNameA(ok, className, sizeof className);
   EXPECT_STREQ(text, "&Ok");
   EXPECT_STREQ(className, "Button");
-  RECT okRect;
-  GetWindowRect(ok, &okRect);
-  MapWindowPoints(nullptr, about, reinterpret_cast<POINT*>(&okRect), 2);
+  RECT okRect = ChildRect(about, ok);
   EXPECT_EQ(okRect.left, 165);
-  EXPECT_EQ(okRect.top, 156);
+  EXPECT_EQ(okRect.bottom, client.bottom - 4);
   EXPECT_EQ(okRect.right - okRect.left, 54);
   EXPECT_EQ(okRect.bottom - okRect.top, 32);
+
+  // Under the 192 rows of the picture: the version line, the licence line,
+  // then Ok, none over another, each text whole inside its control.
+  struct Line {
+    int id;
+    std::string text;
+  } lines[] = {{2, "Version " GLOSSA_VERSION_STRING}, {3, "Dictionaries: GNU GPL, see LICENSES.TXT"}};
+  int top = 192;
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.text);
+    HWND text = GetDlgItem(about, line.id);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(TextOf(text), line.text);
+    RECT rect = ChildRect(about, text);
+    EXPECT_GE(rect.top, top);
+    EXPECT_GE(rect.left, 0);
+    EXPECT_LE(rect.right, client.right);
+    top = rect.bottom;
+    HDC dc = GetDC(text);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageA(text, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, line.text.c_str(), static_cast<int>(line.text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(text, dc);
+    EXPECT_LE(extent.cx, rect.right - rect.left);
+    EXPECT_LE(extent.cy, rect.bottom - rect.top);
+  }
+  EXPECT_GE(okRect.top, top);
 }
 
-TEST_F(AboutTest, ClientAreaShowsThePicture) {
+TEST_F(AboutTest, ClientAreaShowsThePictureAndTheLinesOnABandOfItsEdgeColour) {
   HWND about = Open();
   ASSERT_NE(about, nullptr);
   RedrawWindow(about, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -91,17 +134,36 @@ TEST_F(AboutTest, ClientAreaShowsThePicture) {
   int differing = 0, compared = 0;
   for (int y = 0; y < 192; y += 3)
     for (int x = 0; x < 384; x += 3) {
-      if (x >= 165 && x < 219 && y >= 156 && y < 188) continue;  // under the Ok button
       ++compared;
       if ((GetPixel(shown, x, y) & 0xFFFFFF) != (GetPixel(picture, x, y) & 0xFFFFFF)) ++differing;
     }
+  // The band under the picture has the colour of its lower left corner;
+  // each text line shows pixels of another colour, its letters.
+  const COLORREF band = GetPixel(picture, 0, 191) & 0xFFFFFF;
+  RECT client;
+  GetClientRect(about, &client);
+  int bandDiffering = 0;
+  for (int y = 192; y < client.bottom; y += 2) {
+    for (int x = 0; x < 8; ++x) {
+      if ((GetPixel(shown, x, y) & 0xFFFFFF) != band) ++bandDiffering;
+    }
+  }
+  for (int id : {2, 3}) {
+    RECT rect = ChildRect(about, GetDlgItem(about, id));
+    int letters = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+      for (int x = rect.left; x < rect.right; ++x)
+        if ((GetPixel(shown, x, y) & 0xFFFFFF) != band) ++letters;
+    EXPECT_GT(letters, 20) << id;
+  }
   ReleaseDC(about, shown);
   SelectObject(picture, previous);
   DeleteDC(picture);
   ReleaseDC(nullptr, screen);
   DeleteObject(bitmap);
-  EXPECT_GT(compared, 7000);
+  EXPECT_GT(compared, 8000);
   EXPECT_EQ(differing, 0);
+  EXPECT_EQ(bandDiffering, 0);
 }
 
 // How the window is closed: each way, then whether it is gone.
@@ -156,7 +218,7 @@ TEST_F(AboutTest, OpensAgainAfterClosingAndOnlyOnceAtATime) {
 }
 
 TEST_F(AboutTest, AMissingBitmapIsReportedAndMakesNoWindow) {
-  auxtest::MessageBoxAnswerer boxes;
+  glossa::wintest::MessageBoxAnswerer boxes;
   EXPECT_EQ(CreateAboutWindow(owner, "NOSUCH"), 0);
   EXPECT_EQ(AboutWindow(), nullptr);
   ASSERT_EQ(boxes.Seen().size(), 1u);

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/win_support/window_test_support.h"
+
 namespace {
+
+using glossa::wintest::Module;
+using glossa::wintest::Pump;
 
 constexpr int kButtonId = 105;
 
@@ -25,13 +30,6 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }
-
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
-HINSTANCE Module() { return GetModuleHandleA(nullptr); }
 
 class BitmapButtonTest : public ::testing::Test {
  protected:

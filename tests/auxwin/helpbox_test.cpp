@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/auxwin/window_test_support.h"
+#include "tests/win_support/window_test_support.h"
 
 namespace {
 
-using auxtest::Module;
-using auxtest::Pump;
-using auxtest::ThreadWindows;
+using glossa::wintest::Module;
+using glossa::wintest::Pump;
+using glossa::wintest::ThreadWindows;
 
 constexpr COLORREF kHostColour = RGB(192, 192, 192);  // the host's light-grey face
 
@@ -292,7 +292,7 @@ TEST_F(HelpBoxTest, ShadowInvertsTheScreenBeneathBesideTheTextBox) {
 }
 
 TEST_F(HelpBoxTest, RefusedWhileAnyWindowHoldsTheCapture) {
-  auxtest::MessageBoxAnswerer boxes;
+  glossa::wintest::MessageBoxAnswerer boxes;
   // Another window's capture (a drag in progress).
   SetCapture(host);
   EXPECT_EQ(CreateHelpBox(host, "Refused."), 0);
@@ -310,7 +310,7 @@ TEST_F(HelpBoxTest, RefusedWhileAnyWindowHoldsTheCapture) {
   ReleaseDC(nullptr, screen);
 
   ASSERT_EQ(boxes.Seen().size(), 2u);
-  for (const auxtest::MessageBoxSeen& box : boxes.Seen()) {
+  for (const glossa::wintest::MessageBoxSeen& box : boxes.Seen()) {
     EXPECT_EQ(box.text, "Can't create help box window.");
     EXPECT_EQ(box.caption, "Error");  // the system's default
     EXPECT_EQ(box.owner, host);

@@ -5,13 +5,13 @@
 
 #include "auxwin/about.h"
 #include "auxwin/helpbox.h"
-#include "tests/auxwin/window_test_support.h"
+#include "tests/win_support/window_test_support.h"
 
 namespace {
 
-using auxtest::Module;
-using auxtest::Pump;
-using auxtest::ThreadWindows;
+using glossa::wintest::Module;
+using glossa::wintest::Pump;
+using glossa::wintest::ThreadWindows;
 
 LRESULT CALLBACK Squatter(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(window, message, wParam, lParam);
@@ -36,7 +36,7 @@ TEST(RegistrationFailure, IsReportedAndRetriedOnTheNextRequest) {
     taken.lpszClassName = c.className;
     ASSERT_NE(RegisterClassA(&taken), 0);
     {
-      auxtest::MessageBoxAnswerer boxes;
+      glossa::wintest::MessageBoxAnswerer boxes;
       EXPECT_EQ(c.open(owner), 0) << c.className;
       ASSERT_EQ(boxes.Seen().size(), 1u) << c.className;
       EXPECT_EQ(boxes.Seen()[0].text, c.report);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "dict/language.h"
+
 namespace glossa {
 namespace {
 

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "dict/collation.h"
+#include "dict/headword.h"
+#include "dict/language.h"
 #include "dict/source.h"
 #include "dict/writer.h"
 
@@ -26,7 +27,7 @@ std::string TempPath(const char* name) {
 
 // Files a headword under its own headword proper only.
 void OwnForm(const std::string& text, std::vector<std::string>& forms) {
-  forms.push_back(text.substr(0, text.find('{')));
+  forms.emplace_back(HeadwordProper(text));
 }
 
 class DictionaryFile : public ::testing::Test {
@@ -36,7 +37,9 @@ class DictionaryFile : public ::testing::Test {
   void Write(int language, std::vector<WriterEntry> entries) {
     std::string error;
     path_ = TempPath("fixture.dic");
-    ASSERT_TRUE(WriteDictionary(path_, language, std::move(entries), OwnForm, &report_, &error)) << error;
+    ASSERT_TRUE(
+        WriteDictionary(path_, *LanguageById(language), std::move(entries), OwnForm, &report_, &error))
+        << error;
     SetDictionaryLanguage(language);
     ASSERT_TRUE(OpenDictionary(path_.c_str()));
   }
@@ -149,14 +152,45 @@ TEST_F(DictionaryFile, EmptyDictionaryFindsNothing) {
   EXPECT_EQ(Find("a"), -1);
 }
 
+// Two dictionaries open at once, each read in its own language and with its
+// own entry buffer; closing or failing to open one leaves the other alone.
+TEST(DictionaryObject, TwoOpenAtOnceReadInTheirOwnLanguages) {
+  const std::vector<WriterEntry> entries = {{"cosa", "thing"}, {"chico", "boy"}, {"cuna", "cradle"}};
+  const std::string englishPath = TempPath("en.dic"), spanishPath = TempPath("es.dic");
+  std::string error;
+  ASSERT_TRUE(WriteDictionary(englishPath, kEnglishLanguage, entries, OwnForm, nullptr, &error)) << error;
+  ASSERT_TRUE(WriteDictionary(spanishPath, kSpanishLanguage, entries, OwnForm, nullptr, &error)) << error;
+  Dictionary english(kEnglishLanguage), spanish(kSpanishLanguage);
+  ASSERT_TRUE(english.Open(englishPath.c_str()));
+  ASSERT_TRUE(spanish.Open(spanishPath.c_str()));
+
+  const auto find = [](const Dictionary& d, std::string word) {
+    d.Collate(word.data());
+    return d.FindHeadword(word.c_str());
+  };
+  EXPECT_EQ(find(english, "ch"), 0);  // chico cosa cuna
+  EXPECT_EQ(find(spanish, "ch"), 2);  // cosa cuna chico: ch is a letter after c
+  const char* englishEntry = english.ReadEntryText(0);
+  const char* spanishEntry = spanish.ReadEntryText(0);
+  EXPECT_STREQ(englishEntry, "boy");
+  EXPECT_STREQ(spanishEntry, "thing");
+
+  EXPECT_FALSE(english.Open("no-such-file.dic"));
+  EXPECT_EQ(english.WordCount(), 0);
+  EXPECT_TRUE(english.fileName().empty());
+  EXPECT_EQ(spanish.WordCount(), 3);
+  EXPECT_EQ(spanish.fileName(), spanishPath);
+  EXPECT_EQ(find(spanish, "cu"), 1);
+}
+
 TEST(DictionaryWriter, RefusesOverlongTextsAndLeavesNoFile) {
   const std::string path = TempPath("refused.dic");
   std::remove(path.c_str());
   std::string error;
   EXPECT_FALSE(
-      WriteDictionary(path, kLanguageEnglish, {{std::string(128, 'a'), ""}}, OwnForm, nullptr, &error));
+      WriteDictionary(path, kEnglishLanguage, {{std::string(128, 'a'), ""}}, OwnForm, nullptr, &error));
   EXPECT_FALSE(
-      WriteDictionary(path, kLanguageEnglish, {{"a", std::string(6144, 'b')}}, OwnForm, nullptr, &error));
+      WriteDictionary(path, kEnglishLanguage, {{"a", std::string(6144, 'b')}}, OwnForm, nullptr, &error));
   EXPECT_FALSE(std::ifstream(path).good());
   EXPECT_FALSE(std::ifstream(path + ".tmp").good());
 }
@@ -171,7 +205,7 @@ TEST(DictionaryWriter, OrdersTheRecordsOfAPrefixByRank) {
   };
   std::string error;
   const std::string path = TempPath("ranked.dic");
-  ASSERT_TRUE(WriteDictionary(path, kLanguageEnglish, entries, sharedForm, nullptr, &error)) << error;
+  ASSERT_TRUE(WriteDictionary(path, kEnglishLanguage, entries, sharedForm, nullptr, &error)) << error;
   SetDictionaryLanguage(kLanguageEnglish);
   ASSERT_TRUE(OpenDictionary(path.c_str()));
   std::vector<int32_t> words;
@@ -194,7 +228,7 @@ TEST(DictionaryWriter, CountsHeadwordsTheFormIndexCannotReach) {
   }
   WriteReport report;
   std::string error;
-  ASSERT_TRUE(WriteDictionary(TempPath("big.dic"), kLanguageEnglish, entries, OwnForm, &report, &error));
+  ASSERT_TRUE(WriteDictionary(TempPath("big.dic"), kEnglishLanguage, entries, OwnForm, &report, &error));
   EXPECT_EQ(report.unreachableWords, 3);  // word numbers 65,536 to 65,538
   EXPECT_EQ(report.formRecords, 65536);   // and they get no records
 }
@@ -239,6 +273,9 @@ TEST_F(MalformedFile, BadHeadersAreRefused) {
   EXPECT_FALSE(OpenDictionary("no-such-file.dic"));
 }
 
+// Open checks the texts (tests/dict/open_checks_test.cpp has a case for
+// each check): these files are refused, and the refused dictionary reads as
+// an empty one, every text terminated inside its buffer.
 TEST_F(MalformedFile, TextsWithoutNulAndWildOffsetsStayInsideTheirBuffers) {
   // One word whose headword and entry have no terminating NUL, one whose
   // offsets point outside the areas.
@@ -246,29 +283,25 @@ TEST_F(MalformedFile, TextsWithoutNulAndWildOffsetsStayInsideTheirBuffers) {
   const std::string entries(7000, 'e' ^ kScrambleByte);
   const std::string file =
       Header(0, 16, 200, 7000) + Int(0) + Int(0) + Int(500) + Int(-3) + headwords + entries;
-  ASSERT_TRUE(Open(file));
+  EXPECT_FALSE(Open(file));
   char block[kHeadwordBlockSize];
-  ReadHeadwordText(0, block);
-  EXPECT_EQ(std::strlen(block), 127u);
-  ReadEntryText(0);
-  EXPECT_EQ(std::strlen(EntryBuffer()), 6143u);
-  ReadHeadwordText(1, block);
-  EXPECT_STREQ(block, "");
-  ReadEntryText(1);
-  EXPECT_STREQ(EntryBuffer(), "");
-  ReadHeadwordText(2, block);  // past the word count
-  EXPECT_STREQ(block, "");
+  for (int32_t n : {0, 1, 2}) {
+    ReadHeadwordText(n, block);
+    EXPECT_STREQ(block, "") << n;
+    ReadEntryText(n);
+    EXPECT_STREQ(EntryBuffer(), "") << n;
+  }
 }
 
 TEST_F(MalformedFile, TextsCutOffByTheEndOfTheFileEndThere) {
   const std::string file = Header(0, 8, 3, 2) + Int(0) + Int(0) + std::string(3, 'a' ^ kScrambleByte) +
                            std::string(2, 'b' ^ kScrambleByte);
-  ASSERT_TRUE(Open(file));
+  EXPECT_FALSE(Open(file));
   char block[kHeadwordBlockSize];
   ReadHeadwordText(0, block);
-  EXPECT_STREQ(block, "aaabb");  // the block runs into the entry area, then the file ends
+  EXPECT_STREQ(block, "");
   ReadEntryText(0);
-  EXPECT_STREQ(EntryBuffer(), "bb");
+  EXPECT_STREQ(EntryBuffer(), "");
 }
 
 TEST(SourceFormat, ParsesEscapesAndReportsErrors) {

@@ -70,7 +70,7 @@ TEST(HelpFile, LongTextSpansBlocksAndStaysReachable) {
   }
   std::vector<uint8_t> bytes;
   std::string error;
-  ASSERT_TRUE(BuildHelpFile(doc, bytes, error)) << error;
+  ASSERT_TRUE(BuildHelpFile(doc, bytes, &error)) << error;
   test::ReadHelpFile help;
   ASSERT_TRUE(test::ReadHelp(bytes, help, error)) << error;
 
@@ -116,7 +116,7 @@ TEST(HelpFile, RefusesDocumentsBeyondOneTreePage) {
     }
     std::vector<uint8_t> bytes;
     std::string error;
-    EXPECT_FALSE(BuildHelpFile(doc, bytes, error)) << c.topics;
+    EXPECT_FALSE(BuildHelpFile(doc, bytes, &error)) << c.topics;
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
 }
@@ -144,7 +144,7 @@ TEST(HelpSource, ReadsTitleTopicsHeadingsAndJoinedLines) {
   ASSERT_TRUE(
       ParseHelpSource("\xEF\xBB\xBF; comment\r\nTitle:  My help \r\n\r\n"
                       "Topic: main | Main topic\n## Se\xC3\xB1or\nfirst line\n  second line\n\nnext\n",
-                      doc, error))
+                      doc, &error))
       << error;
   EXPECT_EQ(doc.title, "My help");
   ASSERT_EQ(doc.topics.size(), 1u);
@@ -177,7 +177,7 @@ TEST(HelpSource, RejectsBadSourcesNamingTheLine) {
   for (const Case& c : cases) {
     HelpDocument doc;
     std::string error;
-    EXPECT_FALSE(ParseHelpSource(c.source, doc, error)) << c.source;
+    EXPECT_FALSE(ParseHelpSource(c.source, doc, &error)) << c.source;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.source << " gave: " << error;
   }
 }

@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include "tests/win_support/window_test_support.h"
+
 namespace {
+
+using glossa::wintest::Pump;
 
 constexpr char kHelpFile[] = "GLOSSA.HLP";
 constexpr char kHelpTitle[] = "Orb Bilingual Dictionary Help";
@@ -45,14 +49,6 @@ BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
   return FALSE;
 }
 
-void PumpMessages() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
 HWND FindMessageBox() {
   WindowSearch search{"", GetCurrentProcessId(), true};
   EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
@@ -69,7 +65,7 @@ bool WaitUntilGone(HWND hwnd, DWORD timeoutMs) {
   DWORD start = GetTickCount();
   while (IsWindow(hwnd)) {
     if (GetTickCount() - start > timeoutMs) return false;
-    PumpMessages();
+    Pump();
     Sleep(100);
   }
   return true;
@@ -96,7 +92,7 @@ DWORD WINAPI CallWinHelp(void* param) {
 HWND WaitForViewerOrBox(const std::string& title, std::string* boxText) {
   DWORD start = GetTickCount();
   do {
-    PumpMessages();
+    Pump();
     if (HWND box = FindMessageBox()) {
       *boxText = WindowText(box);
       EnumChildWindows(
@@ -137,7 +133,7 @@ class HelpViewer : public testing::Test {
   bool Finish() {
     DWORD start = GetTickCount();
     while (WaitForSingleObject(thread_, 100) == WAIT_TIMEOUT) {
-      PumpMessages();
+      Pump();
       if (GetTickCount() - start > kWaitMs) return false;
     }
     CloseHandle(thread_);
@@ -159,7 +155,7 @@ TEST_F(HelpViewer, ContentsShowTheHowToTopicAndQuitClosesIt) {
   EXPECT_TRUE(call_.result);
   ASSERT_NE(viewer, nullptr) << "no viewer window titled " << kHelpTitle;
   Sleep(300);
-  PumpMessages();
+  Pump();
   HWND box = FindMessageBox();
   EXPECT_EQ(box, nullptr) << "message box: " << (box ? WindowText(box) : "");
 

@@ -18,17 +18,6 @@ std::string Conjugate(int tense, int person, const char* verb) {
   return out;
 }
 
-enum {
-  kPresent,
-  kPast,
-  kFuture,
-  kPresentPerfect,
-  kPastPerfect,
-  kFuturePerfect,
-  kPastParticiple,
-  kPresentParticiple
-};
-
 // Present (I), Present (he/she/it), Past, Past participle, Present participle.
 struct PrincipalParts {
   const char* verb;
@@ -43,11 +32,11 @@ class EnglishPrincipalParts : public testing::TestWithParam<PrincipalParts> {};
 
 TEST_P(EnglishPrincipalParts, FollowTheRules) {
   const PrincipalParts& p = GetParam();
-  EXPECT_EQ(Conjugate(kPresent, 0, p.verb), p.present);
-  EXPECT_EQ(Conjugate(kPresent, 2, p.verb), p.third);
-  EXPECT_EQ(Conjugate(kPast, 0, p.verb), p.past);
-  EXPECT_EQ(Conjugate(kPastParticiple, 0, p.verb), p.pastParticiple);
-  EXPECT_EQ(Conjugate(kPresentParticiple, 0, p.verb), p.presentParticiple);
+  EXPECT_EQ(Conjugate(kEnglishPresent, 0, p.verb), p.present);
+  EXPECT_EQ(Conjugate(kEnglishPresent, 2, p.verb), p.third);
+  EXPECT_EQ(Conjugate(kEnglishPast, 0, p.verb), p.past);
+  EXPECT_EQ(Conjugate(kEnglishPastParticiple, 0, p.verb), p.pastParticiple);
+  EXPECT_EQ(Conjugate(kEnglishPresentParticiple, 0, p.verb), p.presentParticiple);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,6 +59,20 @@ INSTANTIATE_TEST_SUITE_P(
         PrincipalParts{"buzz{V}", "buzz", "buzzes", "buzzed", "buzzed", "buzzing"},
         PrincipalParts{"church{V}", "church", "churches", "churched", "churched", "churching"},
         PrincipalParts{"box{V}", "box", "boxes", "boxed", "boxed", "boxing"},
+        // A phrase inflects its first word and keeps the rest.
+        PrincipalParts{"look up{V}", "look up", "looks up", "looked up", "looked up", "looking up"},
+        PrincipalParts{"stop by{1}", "stop by", "stops by", "stopped by", "stopped by", "stopping by"},
+        // be goes by person; its stored group is not read.
+        PrincipalParts{"be{are,is,was,being,been}{am were}", "am", "is", "was", "been", "being"},
+        PrincipalParts{"be able to", "am able to", "is able to", "was able to", "been able to",
+                       "being able to"},
+        // A modal has its word in the Present, its past where it has one, and
+        // no participles.
+        PrincipalParts{"can{1}{could}{N}", "can", "can", "could", "", ""},
+        PrincipalParts{"will{N}", "will", "will", "would", "", ""},
+        PrincipalParts{"ought", "ought", "ought", "", "", ""},
+        // Case counts: May, the month, is no modal.
+        PrincipalParts{"May{N}", "May", "Mays", "Mayed", "Mayed", "Maying"},
         PrincipalParts{"go{go, goes, went, going, gone}", "go", "goes", "went", "gone", "going"},
         // Five commas: not an irregular group, the rules apply.
         PrincipalParts{"go{go, goes, went, going, gone, x}", "go", "goes", "goed", "goed", "going"},
@@ -92,31 +95,34 @@ TEST_P(EnglishCompoundTenses, UseTheAuxiliaries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Verbs, EnglishCompoundTenses,
-    testing::Values(PersonForm{kPresentPerfect, 2, "walk{V}", "has walked"},
-                    PersonForm{kPresentPerfect, 0, "walk{V}", "have walked"},
-                    PersonForm{kPresentPerfect, 5, "walk{V}", "have walked"},
-                    PersonForm{kFuture, 2, "walk{V}", "will walk"},
-                    PersonForm{kPresentPerfect, 2, "stop{1}", "has stopped"},
-                    PersonForm{kFuture, 3, "go{go, goes, went, going, gone}", "will go"},
-                    PersonForm{kFuturePerfect, 1, "go{go, goes, went, going, gone}", "will have gone"},
-                    PersonForm{kPastPerfect, 4, "go{go, goes, went, going, gone}", "had gone"},
-                    PersonForm{kFuture, 0, "be{be, is, was, being, been}", "will be"},
-                    PersonForm{kFuture, 2, "be{am, is, was, being, been}", "will be"},
+    testing::Values(PersonForm{kEnglishPresentPerfect, 2, "walk{V}", "has walked"},
+                    PersonForm{kEnglishPresentPerfect, 0, "walk{V}", "have walked"},
+                    PersonForm{kEnglishPresentPerfect, 5, "walk{V}", "have walked"},
+                    PersonForm{kEnglishFuture, 2, "walk{V}", "will walk"},
+                    PersonForm{kEnglishPresentPerfect, 2, "stop{1}", "has stopped"},
+                    PersonForm{kEnglishFuture, 3, "go{go, goes, went, going, gone}", "will go"},
+                    PersonForm{kEnglishFuturePerfect, 1, "go{go, goes, went, going, gone}", "will have gone"},
+                    PersonForm{kEnglishPastPerfect, 4, "go{go, goes, went, going, gone}", "had gone"},
+                    PersonForm{kEnglishFuture, 0, "be{be, is, was, being, been}", "will be"},
+                    PersonForm{kEnglishFuture, 2, "be{am, is, was, being, been}", "will be"},
                     // An empty field leaves the auxiliary alone.
-                    PersonForm{kPastPerfect, 0, "x{a,b,c,d,}", "had "}));
+                    PersonForm{kEnglishPastPerfect, 0, "x{a,b,c,d,}", "had "}));
 
 TEST(ConjugateEnglish, GivesNothingForEmptyTextOrUnknownTense) {
-  for (int tense = 0; tense < 8; ++tense) EXPECT_EQ(Conjugate(tense, 0, ""), "");
+  for (int tense = kEnglishPresent; tense <= kEnglishPresentParticiple; ++tense)
+    EXPECT_EQ(Conjugate(tense, 0, ""), "");
   EXPECT_EQ(Conjugate(-1, 0, "walk{V}"), "");
-  EXPECT_EQ(Conjugate(8, 0, "walk{V}"), "");
+  EXPECT_EQ(Conjugate(kEnglishPresentParticiple + 1, 0, "walk{V}"), "");
 }
 
 TEST(ConjugateEnglish, RefusesTextLongerThanAHeadword) {
   std::string longest(kMaxHeadwordText - 3, 'a');
   longest += "{1}";
-  EXPECT_EQ(Conjugate(kFuturePerfect, 0, longest.c_str()), "will have " + longest.substr(0, 124) + "aed");
+  EXPECT_EQ(Conjugate(kEnglishFuturePerfect, 0, longest.c_str()),
+            "will have " + longest.substr(0, 124) + "aed");
   std::string tooLong = "a" + longest;
-  for (int tense = 0; tense < 8; ++tense) EXPECT_EQ(Conjugate(tense, 0, tooLong.c_str()), "");
+  for (int tense = kEnglishPresent; tense <= kEnglishPresentParticiple; ++tense)
+    EXPECT_EQ(Conjugate(tense, 0, tooLong.c_str()), "");
 }
 
 TEST(IsEnglishVerb, SeesVerbCodes) {
@@ -128,6 +134,23 @@ TEST(IsEnglishVerb, SeesVerbCodes) {
   EXPECT_FALSE(IsEnglishVerb("house"));
   EXPECT_FALSE(IsEnglishVerb("child{N}{children}"));
   EXPECT_FALSE(IsEnglishVerb("x{a,b,c,d,e,f}"));
+  // A modal is a verb by its word, codes or none.
+  EXPECT_TRUE(IsEnglishVerb("must{N}"));
+  EXPECT_TRUE(IsEnglishVerb("could"));
+  EXPECT_TRUE(IsEnglishVerb("ought to"));
+  EXPECT_FALSE(IsEnglishVerb("May{N}"));
+  EXPECT_FALSE(IsEnglishVerb("can opener{N}"));
+}
+
+TEST(ConjugateEnglish, GivesNothingForAPersonOutsideTheSix) {
+  for (const char* verb : {"walk{V}", "be{are,is,was,being,been}{am were}", "must{N}"}) {
+    for (int person : {-1, kPersons}) {
+      EXPECT_EQ(Conjugate(kEnglishPresent, person, verb), "") << verb;
+      EXPECT_EQ(Conjugate(kEnglishPresentPerfect, person, verb), "") << verb;
+    }
+  }
+  // The participles have no person.
+  EXPECT_EQ(Conjugate(kEnglishPastParticiple, -1, "walk{V}"), "walked");
 }
 
 std::vector<std::string> Forms(const char* headword) {
@@ -227,6 +250,19 @@ INSTANTIATE_TEST_SUITE_P(
                     // Only a verb phrase: be born as a noun, and bean, take no forms of be.
                     Recognition{"be born{N}", "was born", false}, Recognition{"bean{N}", "wasan", false},
                     Recognition{"be{are,is,was,being,been}{am were}", "was", true}));
+
+INSTANTIATE_TEST_SUITE_P(
+    PhrasesAndModals, EnglishRecognition,
+    testing::Values(Recognition{"give up{give\377up,gives\377up,gave\377up,giving\377up,given\377up}",
+                                "gave up", true},
+                    Recognition{"take off{take\377off,takes\377off,took\377off,taking\377off,taken\377off}",
+                                "took off", true},
+                    Recognition{"look up{V}", "looked up", true}, Recognition{"look up{V}", "looks", false},
+                    Recognition{"can{1}{could}{N}", "could", true},
+                    Recognition{"can{1}{could}{N}", "cans", true},
+                    // The table shows the modal only, but the codes' verb (to can
+                    // food) keeps its forms.
+                    Recognition{"can{1}{could}{N}", "canned", true}, Recognition{"must{N}", "musts", true}));
 
 }  // namespace
 }  // namespace glossa

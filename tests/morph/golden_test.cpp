@@ -41,7 +41,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 // Spanish: tenses 0-11 in order; six forms per tense separated by blanks, one
-// for the participles.
+// for the participles. The "no" of a negative imperative stays with its form.
 struct SpanishGolden {
   const char* verb;
   const char* tenses[12];
@@ -55,21 +55,21 @@ const SpanishGolden kSpanishGolden[] = {
       "hablaría hablarías hablaría hablaríamos hablaríais hablarían",
       "hable hables hable hablemos habléis hablen", "hablara hablaras hablara habláramos hablarais hablaran",
       "hablase hablases hablase hablásemos hablaseis hablasen", "- habla hable hablemos hablad hablen",
-      "- hables hable hablemos habléis hablen", "hablando", "hablado"}},
+      "- no hables no hable no hablemos no habléis no hablen", "hablando", "hablado"}},
     {"comer{01}",
      {"como comes come comemos coméis comen", "comía comías comía comíamos comíais comían",
       "comí comiste comió comimos comisteis comieron", "comeré comerás comerá comeremos comeréis comerán",
       "comería comerías comería comeríamos comeríais comerían", "coma comas coma comamos comáis coman",
       "comiera comieras comiera comiéramos comierais comieran",
       "comiese comieses comiese comiésemos comieseis comiesen", "- come coma comamos comed coman",
-      "- comas coma comamos comáis coman", "comiendo", "comido"}},
+      "- no comas no coma no comamos no comáis no coman", "comiendo", "comido"}},
     {"vivir{01}",
      {"vivo vives vive vivimos vivís viven", "vivía vivías vivía vivíamos vivíais vivían",
       "viví viviste vivió vivimos vivisteis vivieron", "viviré vivirás vivirá viviremos viviréis vivirán",
       "viviría vivirías viviría viviríamos viviríais vivirían", "viva vivas viva vivamos viváis vivan",
       "viviera vivieras viviera viviéramos vivierais vivieran",
       "viviese vivieses viviese viviésemos vivieseis viviesen", "- vive viva vivamos vivid vivan",
-      "- vivas viva vivamos viváis vivan", "viviendo", "vivido"}},
+      "- no vivas no viva no vivamos no viváis no vivan", "viviendo", "vivido"}},
     {"pensar{25}",
      {"pienso piensas piensa pensamos pensáis piensan",
       "pensaba pensabas pensaba pensábamos pensabais pensaban",
@@ -79,7 +79,7 @@ const SpanishGolden kSpanishGolden[] = {
       "piense pienses piense pensemos penséis piensen",
       "pensara pensaras pensara pensáramos pensarais pensaran",
       "pensase pensases pensase pensásemos pensaseis pensasen", "- piensa piense pensemos pensad piensen",
-      "- pienses piense pensemos penséis piensen", "pensando", "pensado"}},
+      "- no pienses no piense no pensemos no penséis no piensen", "pensando", "pensado"}},
     {"volver{19}",
      {"vuelvo vuelves vuelve volvemos volvéis vuelven", "volvía volvías volvía volvíamos volvíais volvían",
       "volví volviste volvió volvimos volvisteis volvieron",
@@ -88,8 +88,8 @@ const SpanishGolden kSpanishGolden[] = {
       "vuelva vuelvas vuelva volvamos volváis vuelvan",
       "volviera volvieras volviera volviéramos volvierais volvieran",
       "volviese volvieses volviese volviésemos volvieseis volviesen",
-      "- vuelve vuelva volvamos volved vuelvan", "- vuelvas vuelva volvamos volváis vuelvan", "volviendo",
-      "vuelto"}},
+      "- vuelve vuelva volvamos volved vuelvan", "- no vuelvas no vuelva no volvamos no volváis no vuelvan",
+      "volviendo", "vuelto"}},
     {"dormir{27}",
      {"duermo duermes duerme dormimos dormís duermen", "dormía dormías dormía dormíamos dormíais dormían",
       "dormí dormiste durmió dormimos dormisteis durmieron",
@@ -98,15 +98,15 @@ const SpanishGolden kSpanishGolden[] = {
       "duerma duermas duerma durmamos durmáis duerman",
       "durmiera durmieras durmiera durmiéramos durmierais durmieran",
       "durmiese durmieses durmiese durmiésemos durmieseis durmiesen",
-      "- duerme duerma durmamos dormid duerman", "- duermas duerma durmamos durmáis duerman", "durmiendo",
-      "dormido"}},
+      "- duerme duerma durmamos dormid duerman", "- no duermas no duerma no durmamos no durmáis no duerman",
+      "durmiendo", "dormido"}},
     {"pedir{48}",
      {"pido pides pide pedimos pedís piden", "pedía pedías pedía pedíamos pedíais pedían",
       "pedí pediste pidió pedimos pedisteis pidieron", "pediré pedirás pedirá pediremos pediréis pedirán",
       "pediría pedirías pediría pediríamos pediríais pedirían", "pida pidas pida pidamos pidáis pidan",
       "pidiera pidieras pidiera pidiéramos pidierais pidieran",
       "pidiese pidieses pidiese pidiésemos pidieseis pidiesen", "- pide pida pidamos pedid pidan",
-      "- pidas pida pidamos pidáis pidan", "pidiendo", "pedido"}},
+      "- no pidas no pida no pidamos no pidáis no pidan", "pidiendo", "pedido"}},
     {"sentir{65}",
      {"siento sientes siente sentimos sentís sienten", "sentía sentías sentía sentíamos sentíais sentían",
       "sentí sentiste sintió sentimos sentisteis sintieron",
@@ -115,46 +115,47 @@ const SpanishGolden kSpanishGolden[] = {
       "sienta sientas sienta sintamos sintáis sientan",
       "sintiera sintieras sintiera sintiéramos sintierais sintieran",
       "sintiese sintieses sintiese sintiésemos sintieseis sintiesen",
-      "- siente sienta sintamos sentid sientan", "- sientas sienta sintamos sintáis sientan", "sintiendo",
-      "sentido"}},
+      "- siente sienta sintamos sentid sientan", "- no sientas no sienta no sintamos no sintáis no sientan",
+      "sintiendo", "sentido"}},
     {"tener{69}",
      {"tengo tienes tiene tenemos tenéis tienen", "tenía tenías tenía teníamos teníais tenían",
       "tuve tuviste tuvo tuvimos tuvisteis tuvieron", "tendré tendrás tendrá tendremos tendréis tendrán",
       "tendría tendrías tendría tendríamos tendríais tendrían", "tenga tengas tenga tengamos tengáis tengan",
       "tuviera tuvieras tuviera tuviéramos tuvierais tuvieran",
       "tuviese tuvieses tuviese tuviésemos tuvieseis tuviesen", "- ten tenga tengamos tened tengan",
-      "- tengas tenga tengamos tengáis tengan", "teniendo", "tenido"}},
+      "- no tengas no tenga no tengamos no tengáis no tengan", "teniendo", "tenido"}},
     {"hacer{40}",
      {"hago haces hace hacemos hacéis hacen", "hacía hacías hacía hacíamos hacíais hacían",
       "hice hiciste hizo hicimos hicisteis hicieron", "haré harás hará haremos haréis harán",
       "haría harías haría haríamos haríais harían", "haga hagas haga hagamos hagáis hagan",
       "hiciera hicieras hiciera hiciéramos hicierais hicieran",
       "hiciese hicieses hiciese hiciésemos hicieseis hiciesen", "- haz haga hagamos haced hagan",
-      "- hagas haga hagamos hagáis hagan", "haciendo", "hecho"}},
+      "- no hagas no haga no hagamos no hagáis no hagan", "haciendo", "hecho"}},
     {"decir{21}",
      {"digo dices dice decimos decís dicen", "decía decías decía decíamos decíais decían",
       "dije dijiste dijo dijimos dijisteis dijeron", "diré dirás dirá diremos diréis dirán",
       "diría dirías diría diríamos diríais dirían", "diga digas diga digamos digáis digan",
       "dijera dijeras dijera dijéramos dijerais dijeran", "dijese dijeses dijese dijésemos dijeseis dijesen",
-      "- di diga digamos decid digan", "- digas diga digamos digáis digan", "diciendo", "dicho"}},
+      "- di diga digamos decid digan", "- no digas no diga no digamos no digáis no digan", "diciendo",
+      "dicho"}},
     {"ser{66}",
      {"soy eres es somos sois son", "era eras era éramos erais eran", "fui fuiste fue fuimos fuisteis fueron",
       "seré serás será seremos seréis serán", "sería serías sería seríamos seríais serían",
       "sea seas sea seamos seáis sean", "fuera fueras fuera fuéramos fuerais fueran",
       "fuese fueses fuese fuésemos fueseis fuesen", "- sé sea seamos sed sean",
-      "- seas sea seamos seáis sean", "siendo", "sido"}},
+      "- no seas no sea no seamos no seáis no sean", "siendo", "sido"}},
     {"ir{41}",
      {"voy vas va vamos vais van", "iba ibas iba íbamos ibais iban", "fui fuiste fue fuimos fuisteis fueron",
       "iré irás irá iremos iréis irán", "iría irías iría iríamos iríais irían",
       "vaya vayas vaya vayamos vayáis vayan", "fuera fueras fuera fuéramos fuerais fueran",
       "fuese fueses fuese fuésemos fueseis fuesen", "- ve vaya vamos id vayan",
-      "- vayas vaya vayamos vayáis vayan", "yendo", "ido"}},
+      "- no vayas no vaya no vayamos no vayáis no vayan", "yendo", "ido"}},
     {"dar{20}",
      {"doy das da damos dais dan", "daba dabas daba dábamos dabais daban",
       "di diste dio dimos disteis dieron", "daré darás dará daremos daréis darán",
       "daría darías daría daríamos daríais darían", "dé des dé demos deis den",
       "diera dieras diera diéramos dierais dieran", "diese dieses diese diésemos dieseis diesen",
-      "- da dé demos dad den", "- des dé demos deis den", "dando", "dado"}},
+      "- da dé demos dad den", "- no des no dé no demos no deis no den", "dando", "dado"}},
 };
 
 // The affirmative imperative of nosotros is built from the present
@@ -163,12 +164,24 @@ const std::vector<Departure> kSpanishDepartures = {
     {"ir{41}", kImperativeAffirmative, 3, "vamos", "vayamos"},
 };
 
+std::vector<std::string> SpanishForms(const std::string& text) {
+  std::vector<std::string> forms;
+  for (const std::string& word : Split(text, ' ')) {
+    if (!forms.empty() && forms.back() == "no") {
+      forms.back() += " " + word;
+    } else {
+      forms.push_back(word);
+    }
+  }
+  return forms;
+}
+
 class SpanishGoldenTable : public testing::TestWithParam<SpanishGolden> {};
 
 TEST_P(SpanishGoldenTable, MatchesTheGrammar) {
   const SpanishGolden& g = GetParam();
   for (int tense = 0; tense < 12; ++tense) {
-    std::vector<std::string> forms = Split(g.tenses[tense], ' ');
+    std::vector<std::string> forms = SpanishForms(g.tenses[tense]);
     bool participle = tense == kPresentParticiple || tense == kPastParticiple;
     ASSERT_EQ(forms.size(), participle ? 1u : 6u) << g.verb << " tense " << tense;
     for (int person = 0; person < static_cast<int>(forms.size()); ++person) {
@@ -230,27 +243,17 @@ const EnglishGolden kEnglishGolden[] = {
       "being"}},
 };
 
-// An irregular verb has one Present form for all persons but he/she/it and
-// one Past for all persons, so be keeps "be" and "was".
-const std::vector<Departure> kEnglishDepartures = {
-    {"be{be, is, was, being, been}", 0, 0, "am", "be"},
-    {"be{be, is, was, being, been}", 0, 1, "are", "be"},
-    {"be{be, is, was, being, been}", 0, 3, "are", "be"},
-    {"be{be, is, was, being, been}", 0, 4, "are", "be"},
-    {"be{be, is, was, being, been}", 0, 5, "are", "be"},
-    {"be{be, is, was, being, been}", 1, 1, "were", "was"},
-    {"be{be, is, was, being, been}", 1, 3, "were", "was"},
-    {"be{be, is, was, being, been}", 1, 4, "were", "was"},
-    {"be{be, is, was, being, been}", 1, 5, "were", "was"},
-};
+// be goes by person in the Present and the Past (am, is, are; was, were):
+// the English engine departs from the grammar nowhere.
+const std::vector<Departure> kEnglishDepartures = {};
 
 class EnglishGoldenTable : public testing::TestWithParam<EnglishGolden> {};
 
 TEST_P(EnglishGoldenTable, MatchesTheGrammar) {
   const EnglishGolden& g = GetParam();
-  for (int tense = 0; tense < 8; ++tense) {
+  for (int tense = kEnglishPresent; tense <= kEnglishPresentParticiple; ++tense) {
     std::vector<std::string> forms = Split(g.tenses[tense], '|');
-    ASSERT_EQ(forms.size(), tense >= 6 ? 1u : 6u) << g.verb << " tense " << tense;
+    ASSERT_EQ(forms.size(), tense >= kEnglishPastParticiple ? 1u : 6u) << g.verb << " tense " << tense;
     for (int person = 0; person < static_cast<int>(forms.size()); ++person) {
       const char* departure = EngineForm(kEnglishDepartures, g.verb, tense, person, forms[person]);
       char out[kVerbFormSize];

@@ -95,6 +95,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Recognition{"hablar{01}", "hablasemos", true}, Recognition{"llamar{01}", "Llamé", true},
                     Recognition{"lucha{90}", "luchas", true}));
 
+// A reflexive verb is found by its forms with the pronoun before them, typed
+// as two or three words, by its one-word forms, and with the pronoun attached.
+INSTANTIATE_TEST_SUITE_P(Reflexive, SpanishRecognition,
+                         testing::Values(Recognition{"acostarse{19}", "me acuesto", true},
+                                         Recognition{"acostarse{19}", "nos acostamos", true},
+                                         Recognition{"acostarse{19}", "se acostaron", true},
+                                         Recognition{"acostarse{19}", "no te acuestes", true},
+                                         Recognition{"acostarse{19}", "te acuesto", false},
+                                         Recognition{"acostarse{19}", "acuesto", true},
+                                         Recognition{"acostarse{19}", "acuéstate", true},
+                                         Recognition{"acostarse{19}", "acostándose", true},
+                                         Recognition{"irse{41}", "me fui", true},
+                                         Recognition{"irse{41}", "vámonos", true},
+                                         Recognition{"irse{41}", "idos", true},
+                                         // The plain verb takes the attached pronoun, not one before it.
+                                         Recognition{"acostar{19}", "acuéstate", true},
+                                         Recognition{"acostar{19}", "me acuesto", false}));
+
+// The tables write the current spelling; the older accented one, which a
+// user may type, finds the verb as well.
+INSTANTIATE_TEST_SUITE_P(
+    Accents, SpanishRecognition,
+    testing::Values(Recognition{"reír{58}", "rio", true}, Recognition{"reír{58}", "rió", true},
+                    Recognition{"reír{58}", "riais", true}, Recognition{"reír{58}", "riáis", true},
+                    Recognition{"guiar{30}", "guio", true}, Recognition{"guiar{30}", "guió", true},
+                    Recognition{"guiar{30}", "guie", true}, Recognition{"guiar{30}", "guié", true},
+                    Recognition{"liar{30}", "lie", true}, Recognition{"liar{30}", "lié", true},
+                    Recognition{"liar{30}", "liais", true}, Recognition{"fiar{30}", "fió", true},
+                    Recognition{"prever{77}", "prevés", true}, Recognition{"prever{77}", "preves", true},
+                    Recognition{"prever{77}", "previó", true}));
+
 TEST(SpanishFormCount, RefusesTextLongerThanAHeadword) {
   std::string verb(kMaxHeadwordText - 4, 'a');
   verb += "{01}";

@@ -32,32 +32,33 @@ TEST_P(SpanishWorkedExamples, Conjugate) { EXPECT_EQ(Forms(GetParam()), GetParam
 
 INSTANTIATE_TEST_SUITE_P(
     Regular, SpanishWorkedExamples,
-    testing::Values(TenseCase{"hablar{01}", kPresent, "hablo hablas habla hablamos habláis hablan"},
-                    TenseCase{"hablar{01}", kPreterit, "hablé hablaste habló hablamos hablasteis hablaron"},
-                    TenseCase{"hablar{01}", kFuture,
-                              "hablaré hablarás hablará hablaremos hablaréis hablarán"},
-                    TenseCase{"hablar{01}", kImperfectSubjunctiveRa,
-                              "hablara hablaras hablara habláramos hablarais hablaran"},
-                    TenseCase{"hablar{01}", kImperfectSubjunctiveSe,
-                              "hablase hablases hablase hablásemos hablaseis hablasen"},
-                    TenseCase{"hablar{01}", kImperativeAffirmative, "- habla hable hablemos hablad hablen"},
-                    TenseCase{"hablar{01}", kImperativeNegative, "- hables hable hablemos habléis hablen"},
-                    TenseCase{"hablar{01}", kPresentParticiple, "hablando"},
-                    TenseCase{"hablar{01}", kPastParticiple, "hablado"},
-                    TenseCase{"comer{01}", kPresentParticiple, "comiendo"},
-                    TenseCase{"comer{01}", kPastParticiple, "comido"},
-                    TenseCase{"comer{01}", kImperfectSubjunctiveRa,
-                              "comiera comieras comiera comiéramos comierais comieran"},
-                    TenseCase{"vivir{01}", kPresent, "vivo vives vive vivimos vivís viven"},
-                    // No pronoun is added to a reflexive verb; the infinitive keeps it.
-                    TenseCase{"lavarse{01}", kPresent, "lavo lavas lava lavamos laváis lavan"},
-                    TenseCase{"lavarse{01}", kInfinitive, "lavarse"},
-                    TenseCase{"lavarse{01}", kImperativeAffirmative, "- lava lave lavemos lavad laven"},
-                    // Not -ar, -er or -ir: the stem alone.
-                    TenseCase{"xyz{01}", kPresent, "x x x x x x"},
-                    TenseCase{"xyz{01}", kConditional, "x x x x x x"},
-                    // An accented infinitive vowel still names the conjugation.
-                    TenseCase{"reír{01}", kImperfect, "reía reías reía reíamos reíais reían"}));
+    testing::Values(
+        TenseCase{"hablar{01}", kPresent, "hablo hablas habla hablamos habláis hablan"},
+        TenseCase{"hablar{01}", kPreterit, "hablé hablaste habló hablamos hablasteis hablaron"},
+        TenseCase{"hablar{01}", kFuture, "hablaré hablarás hablará hablaremos hablaréis hablarán"},
+        TenseCase{"hablar{01}", kImperfectSubjunctiveRa,
+                  "hablara hablaras hablara habláramos hablarais hablaran"},
+        TenseCase{"hablar{01}", kImperfectSubjunctiveSe,
+                  "hablase hablases hablase hablásemos hablaseis hablasen"},
+        TenseCase{"hablar{01}", kImperativeAffirmative, "- habla hable hablemos hablad hablen"},
+        TenseCase{"hablar{01}", kImperativeNegative, "- no hables no hable no hablemos no habléis no hablen"},
+        TenseCase{"hablar{01}", kPresentParticiple, "hablando"},
+        TenseCase{"hablar{01}", kPastParticiple, "hablado"},
+        TenseCase{"comer{01}", kPresentParticiple, "comiendo"},
+        TenseCase{"comer{01}", kPastParticiple, "comido"},
+        TenseCase{"comer{01}", kImperfectSubjunctiveRa,
+                  "comiera comieras comiera comiéramos comierais comieran"},
+        TenseCase{"vivir{01}", kPresent, "vivo vives vive vivimos vivís viven"},
+        // A reflexive verb takes its pronoun before the form, attached to
+        // the affirmative imperative; the infinitive stays as written.
+        TenseCase{"lavarse{01}", kPresent, "me lavo te lavas se lava nos lavamos os laváis se lavan"},
+        TenseCase{"lavarse{01}", kInfinitive, "lavarse"},
+        TenseCase{"lavarse{01}", kImperativeAffirmative, "- lávate lávese lavémonos lavaos lávense"},
+        TenseCase{"lavarse{01}", kPastParticiple, "lavado"},
+        // Not -ar, -er or -ir: the stem alone.
+        TenseCase{"xyz{01}", kPresent, "x x x x x x"}, TenseCase{"xyz{01}", kConditional, "x x x x x x"},
+        // An accented infinitive vowel still names the conjugation.
+        TenseCase{"reír{01}", kImperfect, "reía reías reía reíamos reíais reían"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Irregular, SpanishWorkedExamples,
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Verbs, SpanishTuImperative,
                                          FormCase{"tener{69}", kImperativeAffirmative, 1, "ten"},
                                          FormCase{"valer{74}", kImperativeAffirmative, 1, "val"},
                                          FormCase{"ir{41}", kImperativeAffirmative, 1, "ve"},
-                                         FormCase{"irse{41}", kImperativeAffirmative, 1, "ve"},
+                                         FormCase{"irse{41}", kImperativeAffirmative, 1, "vete"},
                                          FormCase{"venir{76}", kImperativeAffirmative, 1, "ven"},
                                          // The list needs the class as well as the ending.
                                          FormCase{"poner{01}", kImperativeAffirmative, 1, "pone"},
@@ -164,13 +165,23 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"convenir{76}", kImperativeAffirmative, 1, "convén"},
         FormCase{"predecir{21}", kImperativeAffirmative, 1, "predice"},
         FormCase{"contradecir{21}", kImperativeAffirmative, 1, "contradice"},
-        // A stem without a vowel makes áis and éis one syllable.
+        // A form of one syllable takes no accent on its ending; a hiatus makes
+        // two syllables, and a longer compound keeps its accent.
         FormCase{"dar{20}", kPresent, 4, "dais"}, FormCase{"ver{77}", kPresent, 4, "veis"},
+        FormCase{"huir{18}", kPreterit, 0, "hui"}, FormCase{"huir{18}", kPresent, 4, "huis"},
+        FormCase{"fiar{30}", kPreterit, 2, "fio"}, FormCase{"liar{30}", kPresent, 4, "liais"},
+        FormCase{"reír{58}", kPresent, 4, "reís"}, FormCase{"reír{58}", kPreterit, 0, "reí"},
+        FormCase{"sonreír{58}", kPreterit, 2, "sonrió"},
+        FormCase{"sonreír{58}", kPresentSubjunctive, 4, "sonriáis"},
+        FormCase{"enviar{30}", kPreterit, 0, "envié"},
+        // dé keeps its accent before another word and loses it with a pronoun attached.
+        FormCase{"darse{20}", kImperativeNegative, 2, "no se dé"},
+        FormCase{"darse{20}", kImperativeAffirmative, 2, "dese"},
         // Endings from the class rules stay as they are; stems with a vowel keep the accent.
         FormCase{"dar{20}", kPresentSubjunctive, 0, "dé"},
         FormCase{"dar{20}", kPresentSubjunctive, 4, "deis"},
         FormCase{"ver{77}", kPresentSubjunctive, 4, "veáis"},
-        FormCase{"dar{20}", kImperativeNegative, 4, "deis"},
+        FormCase{"dar{20}", kImperativeNegative, 4, "no deis"},
         FormCase{"ir{41}", kPresentSubjunctive, 4, "vayáis"}, FormCase{"estar{36}", kPresent, 4, "estáis"}));
 
 // Class 31 changes its stem like class 64 in the Present and takes the

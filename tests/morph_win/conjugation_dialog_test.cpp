@@ -12,12 +12,14 @@
 
 #include "morph/conjugation_dialog_ids.h"
 #include "tests/win_support/clipboard_text.h"
+#include "tests/win_support/window_test_support.h"
 
 namespace {
 
+using glossa::wintest::Module;
+using glossa::wintest::Pump;
+using glossa::wintest::SetModifierKeys;
 using Lines = std::vector<std::string>;
-
-HINSTANCE Module() { return GetModuleHandleA(nullptr); }
 
 HWND host;
 std::function<void(HWND)> dialogCheck;
@@ -50,36 +52,22 @@ void RunDialog(const char* headwordText, int language, std::function<void(HWND)>
   EXPECT_TRUE(dialogSeen);
 }
 
-void PumpDialog(HWND dialog) {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (!IsDialogMessageA(dialog, &msg)) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-    }
-  }
-}
-
 // A key as the dialog manager gets it from the message loop.
 void Key(HWND dialog, WPARAM key, bool shift = false) {
-  BYTE state[256];
-  GetKeyboardState(state);
-  state[VK_SHIFT] = shift ? 0x80 : 0;
-  SetKeyboardState(state);
+  SetModifierKeys(shift);
   MSG msg{GetFocus(), WM_KEYDOWN, key, 1, 0, {}};
   if (!IsDialogMessageA(dialog, &msg)) DispatchMessageA(&msg);
   msg.message = WM_KEYUP;
   msg.lParam = 0xC0000001;
   if (!IsDialogMessageA(dialog, &msg)) DispatchMessageA(&msg);
-  state[VK_SHIFT] = 0;
-  SetKeyboardState(state);
-  PumpDialog(dialog);
+  SetModifierKeys(false);
+  Pump(dialog);
 }
 
 void AltKey(HWND dialog, char letter) {
   MSG msg{GetFocus(), WM_SYSCHAR, WPARAM(letter), 0x20000001, 0, {}};
   if (!IsDialogMessageA(dialog, &msg)) DispatchMessageA(&msg);
-  PumpDialog(dialog);
+  Pump(dialog);
 }
 
 Lines ListLines(HWND dialog, int id) {
@@ -105,7 +93,7 @@ std::string Caption(HWND dialog) {
 void SelectTense(HWND dialog, int row) {
   HWND tenses = GetDlgItem(dialog, CONJ_TENSE_LIST);
   SetFocus(tenses);
-  PumpDialog(dialog);
+  Pump(dialog);
   Key(dialog, VK_HOME);
   for (int i = 0; i < row; ++i) Key(dialog, VK_DOWN);
   ASSERT_EQ(SendMessageA(tenses, LB_GETCURSEL, 0, 0), row);
@@ -201,11 +189,21 @@ TEST_F(ConjugationDialogTest, SpanishVerbsShowTwelveTensesImperativesReflexivesA
        8,
        {"yo\t-", "t\xFA\thabla", "usted\thable", "nosotros\thablemos", "vosotros\thablad",
         "ustedes\thablen"}},
+      {"hablar{01}",
+       "Spanish Verb Conjugations: hablar",
+       9,
+       {"yo\t-", "t\xFA\tno hables", "usted\tno hable", "nosotros\tno hablemos", "vosotros\tno habl\xE9is",
+        "ustedes\tno hablen"}},
       {"lavarse{01}",
        "Spanish Verb Conjugations: lavarse",
        0,
-       {"yo\tlavo", "t\xFA\tlavas", "usted\tlava", "nosotros\tlavamos", "vosotros\tlav\xE1is",
-        "ustedes\tlavan"}},
+       {"yo\tme lavo", "t\xFA\tte lavas", "usted\tse lava", "nosotros\tnos lavamos", "vosotros\tos lav\xE1is",
+        "ustedes\tse lavan"}},
+      {"lavarse{01}",
+       "Spanish Verb Conjugations: lavarse",
+       8,
+       {"yo\t-", "t\xFA\tl\xE1vate", "usted\tl\xE1vese", "nosotros\tlav\xE9monos", "vosotros\tlavaos",
+        "ustedes\tl\xE1vense"}},
       {"fre\xA1r{58}",
        "Spanish Verb Conjugations: fre\xEDr",
        0,
@@ -229,6 +227,36 @@ TEST_F(ConjugationDialogTest, SpanishVerbsShowTwelveTensesImperativesReflexivesA
       EXPECT_EQ(ListLines(dialog, CONJ_TENSE_LIST), tenseNames);
       SelectTense(dialog, c.row);
       EXPECT_EQ(ListLines(dialog, CONJ_FORM_LIST), c.lines) << c.caption << " row " << c.row;
+    });
+  }
+}
+
+// A modal lists only the tenses it has forms in, with the same form for
+// every person.
+TEST_F(ConjugationDialogTest, ModalShowsOnlyTheTensesItHas) {
+  struct Case {
+    const char* headword;
+    Lines tenses;
+    Lines past;  // the second tense's lines, when there is one
+  } cases[] = {
+      {"can{1}{could}{N}",
+       {"Present", "Past"},
+       {"I\tcould", "you (singular)\tcould", "he/she/it\tcould", "we\tcould", "you (plural)\tcould",
+        "they\tcould"}},
+      {"must{N}", {"Present"}, {}},
+  };
+  for (const Case& c : cases) {
+    RunDialog(c.headword, 0, [&](HWND dialog) {
+      EXPECT_EQ(ListLines(dialog, CONJ_TENSE_LIST), c.tenses) << c.headword;
+      const std::string text = c.headword;
+      const std::string word = text.substr(0, text.find('{'));
+      EXPECT_EQ(ListLines(dialog, CONJ_FORM_LIST),
+                (Lines{"I\t" + word, "you (singular)\t" + word, "he/she/it\t" + word, "we\t" + word,
+                       "you (plural)\t" + word, "they\t" + word}))
+          << c.headword;
+      if (c.tenses.size() < 2) return;
+      SelectTense(dialog, 1);
+      EXPECT_EQ(ListLines(dialog, CONJ_FORM_LIST), c.past) << c.headword;
     });
   }
 }
@@ -262,7 +290,7 @@ TEST_F(ConjugationDialogTest, TabIntoTheFormsEnablesCopyWhichCopiesTheFormOnly) 
     EXPECT_TRUE(CopyEnabled(dialog));
     PutOnClipboard("before");
     SendDlgItemMessageA(dialog, CONJ_COPY, BM_CLICK, 0, 0);
-    PumpDialog(dialog);
+    Pump(dialog);
     EXPECT_EQ(Clipboard(), "walking");
 
     // A line chosen before the focus arrives stays chosen.
@@ -290,7 +318,7 @@ TEST_F(ConjugationDialogTest, EscapeAndCloseEndTheDialog) {
         Key(dialog, VK_ESCAPE);
       else
         SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
-      PumpDialog(dialog);
+      Pump(dialog);
       ended = !IsWindow(dialog) || !IsWindowVisible(dialog);
     });
     EXPECT_TRUE(ended) << how;
@@ -346,29 +374,48 @@ TEST_F(ConjugationDialogTest, FormsStandTwoFifthsAcrossTheList) {
   });
 }
 
+RECT RectInDialog(HWND dialog, int id) {
+  RECT rect;
+  GetWindowRect(GetDlgItem(dialog, id), &rect);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// Pixels of a width in dialog units.
+LONG Pixels(HWND dialog, int units) {
+  RECT r{0, 0, units, 0};
+  MapDialogRect(dialog, &r);
+  return r.right;
+}
+
+// The template's layout in dialog units, except that the tense list is as
+// much wider as its longest name needs (not at all in a font the names fit
+// in) and the controls to its right have moved along by as much.
 TEST_F(ConjugationDialogTest, TemplateLaysOutTheListsAndButtons) {
   RunDialog("walk{V}", 0, [](HWND dialog) {
+    const RECT tenses = RectInDialog(dialog, CONJ_TENSE_LIST);
+    const LONG widened = tenses.right - tenses.left - Pixels(dialog, 82);
+    EXPECT_GE(widened, 0);
     struct Case {
       int id;
       RECT units;  // left, top, width, height in dialog units
       const char* text;
+      bool right;  // right of the tense list
     } cases[] = {
-        {CONJ_TENSE_LIST, {2, 14, 82, 96}, ""},
-        {CONJ_FORM_LIST, {88, 14, 140, 72}, ""},
-        {CONJ_COPY, {166, 92, 28, 16}, "&Copy"},
-        {IDOK, {200, 92, 28, 16}, "&Ok"},
+        {CONJ_TENSE_LIST, {2, 14, 82, 96}, "", false},
+        {CONJ_FORM_LIST, {88, 14, 140, 72}, "", true},
+        {CONJ_COPY, {166, 92, 28, 16}, "&Copy", true},
+        {IDOK, {200, 92, 28, 16}, "&Ok", true},
     };
     for (const Case& c : cases) {
       HWND control = GetDlgItem(dialog, c.id);
       ASSERT_NE(control, nullptr) << c.id;
       RECT place = c.units;  // the dialog manager maps origin and size apart
       MapDialogRect(dialog, &place);
-      RECT got;
-      GetWindowRect(control, &got);
-      MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&got), 2);
-      EXPECT_EQ(got.left, place.left) << c.id;
+      const RECT got = RectInDialog(dialog, c.id);
+      EXPECT_EQ(got.left, place.left + (c.right ? widened : 0)) << c.id;
       EXPECT_EQ(got.top, place.top) << c.id;
-      EXPECT_EQ(got.right - got.left, place.right) << c.id;
+      EXPECT_EQ(got.right - got.left, place.right + (c.id == CONJ_TENSE_LIST ? widened : 0)) << c.id;
       // A list box shrinks to whole rows.
       EXPECT_LE(got.bottom - got.top, place.bottom) << c.id;
       EXPECT_GT(got.bottom - got.top, place.bottom - 16) << c.id;
@@ -384,6 +431,46 @@ TEST_F(ConjugationDialogTest, TemplateLaysOutTheListsAndButtons) {
     }
     EXPECT_EQ(GetWindow(dialog, GW_OWNER), host);
   });
+}
+
+// Every tense name of both languages fits the tense list, measured in the
+// font the list draws with, with a dialog unit to spare on each side; the
+// widened dialog still holds every control, and the lists keep the
+// template's gap.
+TEST_F(ConjugationDialogTest, TenseNamesFitTheListInItsOwnFont) {
+  struct Case {
+    const char* headword;
+    int language;
+  } cases[] = {{"walk{V}", 0}, {"hablar{01}", 1}};
+  for (const Case& c : cases) {
+    RunDialog(c.headword, c.language, [&](HWND dialog) {
+      HWND list = GetDlgItem(dialog, CONJ_TENSE_LIST);
+      auto font = reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0));
+      HDC dc = GetDC(list);
+      HGDIOBJ previous = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+      RECT client;
+      GetClientRect(list, &client);
+      const LONG spare = 2 * Pixels(dialog, 1);
+      const Lines names = ListLines(dialog, CONJ_TENSE_LIST);
+      EXPECT_FALSE(names.empty());
+      for (const std::string& name : names) {
+        SIZE size{};
+        ASSERT_TRUE(GetTextExtentPoint32A(dc, name.c_str(), static_cast<int>(name.size()), &size));
+        EXPECT_LE(size.cx + spare, client.right) << name << " in a list " << client.right << " wide";
+      }
+      SelectObject(dc, previous);
+      ReleaseDC(list, dc);
+
+      RECT inside;
+      GetClientRect(dialog, &inside);
+      for (int id : {CONJ_TENSE_LIST, CONJ_FORM_LIST, CONJ_COPY, IDOK}) {
+        EXPECT_LE(RectInDialog(dialog, id).right, inside.right) << id;
+      }
+      // The template: tense list at 2, 82 wide; form list at 88.
+      const LONG gap = Pixels(dialog, 88) - Pixels(dialog, 2) - Pixels(dialog, 82);
+      EXPECT_EQ(RectInDialog(dialog, CONJ_FORM_LIST).left - RectInDialog(dialog, CONJ_TENSE_LIST).right, gap);
+    });
+  }
 }
 
 }  // namespace

@@ -1,59 +1,258 @@
 #!/usr/bin/env bash
 # The glossa command line: answers, exit codes and messages.
-#   cli_test.sh GLOSSA FIXTURE_DIR ENGLISH_SOURCE
+#   cli_test.sh GLOSSA FIXTURE_DIR ENGLISH_SOURCE DICTC
 set -u
-glossa=$1 dir=$2 source=$3
+glossa=$1 dir=$2 source=$3 dictc=$4
+work="$dir/cli-test"
+rm -rf "$work" && mkdir -p "$work"
 fails=0 passes=0
-check() {  # check NAME EXPECTED_STATUS EXPECTED_STDOUT -- ARGS...
-  local name=$1 status=$2 expected=$3
-  shift 4
-  local out rc
-  out=$("$glossa" "$@" 2>/tmp/glossa-cli-err.$$)
+pass() { passes=$((passes + 1)); }
+fail() { echo "FAIL $1"; fails=$((fails + 1)); }
+en="$dir/ENGLSPAN.DIC" es="$dir/SPANENGL.DIC"
+
+# Runs glossa with a time limit (a hang fails as status 124); sets out, err, rc.
+run() {
+  out=$(timeout 20 "$glossa" "$@" 2>"$work/err")
   rc=$?
-  if [ "$rc" != "$status" ] || [ "$out" != "$expected" ]; then
-    echo "FAIL $name: status $rc (want $status)"; echo "  got:  $(printf %q "$out")"; echo "  want: $(printf %q "$expected")"
-    fails=$((fails + 1))
+  err=$(cat "$work/err")
+}
+
+# Compares what the last run gave: status, standard output (exact, or a glob
+# pattern with like), and standard error (a glob pattern; '' wants none).
+judge() {  # judge NAME exact|like STATUS STDOUT STDERR
+  local name=$1 how=$2 status=$3 expected=$4 errpattern=$5 bad=""
+  [ "$rc" = "$status" ] || bad="status $rc (want $status)"
+  if [ "$how" = exact ]; then [ "$out" = "$expected" ] || bad="$bad; stdout differs"; fi
+  # shellcheck disable=SC2053
+  if [ "$how" = like ]; then [[ "$out" == $expected ]] || bad="$bad; stdout differs"; fi
+  if [ -z "$errpattern" ]; then [ -z "$err" ] || bad="$bad; stderr not empty"; fi
+  # shellcheck disable=SC2053
+  if [ -n "$errpattern" ]; then [[ "$err" == $errpattern ]] || bad="$bad; stderr differs"; fi
+  if [ -n "$bad" ]; then
+    fail "$name: $bad"
+    echo "  stdout: $(printf %q "$out")"; echo "  want:   $(printf %q "$expected")"
+    echo "  stderr: $(printf %q "$err")"; echo "  want:   $(printf %q "$errpattern")"
   else
-    passes=$((passes + 1))
+    pass
   fi
 }
-en="$dir/ENGLSPAN.DIC" es="$dir/SPANENGL.DIC"
-check lookup-one 0 "go" -- lookup --dict "$en" went
-check lookup-many 0 "$(printf 'went:\ngo\nwalks:\nwalk\nwalk\nxyz:')" -- lookup --dict "$en" went walks xyz
-check lookup-none 1 "" -- lookup --dict "$en" xyz
-check lookup-entry 0 "$(printf 'go\ngo ir')" -- lookup --dict "$en" --entry went
-check lookup-utf8 0 "país" -- lookup --dict "$es" PAÍSES
-check lookup-unmappable 0 "casa" -- lookup --dict "$es" "ca€sas"
-check lang-from-name 0 "tener" -- lookup --dict "$es" tuvieron
-check prefix 0 "child" -- prefix --dict "$en" chi
-check prefix-none 1 "" -- prefix --dict "$en" zzzz
-check forms-en 0 "$(printf 'go\ngo\ngoes\nwent\ngoing\ngone')" -- forms --lang en 'go{go, goes, went, going, gone}'
-out=$("$glossa" conjugate --lang en --tsv 'walk{V}' | grep '^Present Participle')
-[ "$out" = "$(printf 'Present Participle\t\twalking')" ] && passes=$((passes + 1)) || { echo "FAIL conj-en-tsv: $out"; fails=$((fails + 1)); }
-out=$("$glossa" conjugate --lang es 'tener{69}' | sed -n '1,3p')
-[ "$out" = "$(printf 'Present\nyo\ttengo\ntú\ttienes')" ] && passes=$((passes + 1)) || { echo "FAIL conj-es: $out"; fails=$((fails + 1)); }
-# The table layout: a tense name line, then PERSON<TAB>FORM lines, or the form
-# alone under a participle; --tsv gives one line per form.
-out=$("$glossa" conjugate --lang en 'walk{V}')
-want="$(printf 'Present\nI\twalk\nyou (singular)\twalk\nhe/she/it\twalks\nwe\twalk\nyou (plural)\twalk\nthey\twalk')"
-[ "$(printf '%s\n' "$out" | sed -n '1,7p')" = "$want" ] && [ "$(printf '%s\n' "$out" | wc -l)" = 46 ] &&
-  [ "$(printf '%s\n' "$out" | tail -n 4)" = "$(printf 'Present Participle\nwalking\nPast Participle\nwalked')" ] &&
-  passes=$((passes + 1)) || { echo "FAIL conj-en-layout: $out"; fails=$((fails + 1)); }
+
+# check NAME STATUS STDOUT STDERR -- ARGS...       the whole output
+# check_like NAME STATUS PATTERN STDERR -- ARGS...  the output matches a glob
+# check_lines NAME STATUS SED STDOUT STDERR -- ARGS...  the lines sed -n SED picks
+check() { local n=$1 s=$2 o=$3 e=$4; shift 5; run "$@"; judge "$n" exact "$s" "$(printf '%b' "$o")" "$e"; }
+check_like() { local n=$1 s=$2 o=$3 e=$4; shift 5; run "$@"; judge "$n" like "$s" "$o" "$e"; }
+check_lines() {
+  local n=$1 s=$2 script=$3 o=$4 e=$5; shift 6
+  run "$@"
+  out=$(printf '%s\n' "$out" | sed -n "$script")
+  judge "$n" exact "$s" "$(printf '%b' "$o")" "$e"
+}
+# check_json NAME STATUS PYTHON-EXPRESSION EXPECTED STDERR -- ARGS...: the
+# output is one JSON document d, and ascii() of the expression is EXPECTED.
+check_json() {
+  local n=$1 s=$2 expression=$3 o=$4 e=$5; shift 6
+  run "$@"
+  out=$(printf '%s' "$out" | python3 -c "import json, sys; d = json.load(sys.stdin); print(ascii(($expression)))" 2>&1)
+  judge "$n" exact "$s" "$o" "$e"
+}
+
+walk_layout='Present\nI\twalk\nyou (singular)\twalk\nhe/she/it\twalks\nwe\twalk\nyou (plural)\twalk\nthey\twalk'
+
+# Lookups: matches on stdout, a word that found nothing on stderr.
+check lookup-one 0 'go' '' -- lookup --dict "$en" went
+check lookup-many 0 'went:\ngo\nwalks:\nwalk\nwalk\nxyz:' "glossa: xyz: not found in $en" -- lookup --dict "$en" went walks xyz
+check lookup-none 1 '' "glossa: xyz: not found in $en" -- lookup --dict "$en" xyz
+check lookup-entry 0 'go\n\ngo ir' '' -- lookup --dict "$en" --entry went
+check lookup-entries 0 'went:\ngo\n\ngo ir\nchild:\nchild\n\nchild niño' '' -- lookup --dict "$en" --entry went child
+check lookup-codes 0 'go{go, goes, went, going, gone}' '' -- lookup --dict "$en" --codes went
+check lookup-utf8 0 'país' '' -- lookup --dict "$es" PAÍSES
+check lookup-unmappable 0 'casa' '' -- lookup --dict "$es" "ca€sas"
+check lang-from-name 0 'tener' '' -- lookup --dict "$es" tuvieron
+check prefix 0 'child' '' -- prefix --dict "$en" chi
+check prefix-codes 0 'child{N}{children}' '' -- prefix --dict "$en" --codes chi
+check prefix-none 1 '' "glossa: zzzz: no headword begins with it in $en" -- prefix --dict "$en" zzzz
+check forms-en 0 'go\ngoes\nwent\ngoing\ngone' '' -- forms --lang en 'go{go, goes, went, going, gone}'
+
+# Conjugation of a headword text with its codes: a tense name line, then
+# PERSON<TAB>FORM lines, or the form alone under a participle; --tsv gives
+# TENSE<TAB>PERSON<TAB>FORM lines.
+check_lines conj-en-tsv 0 '/^Present Participle/p' 'Present Participle\t\twalking' '' -- conjugate --lang en --tsv 'walk{V}'
+check_lines conj-es 0 '1,3p' 'Present\nyo\ttengo\ntú\ttienes' '' -- conjugate --lang es 'tener{69}'
+check_lines conj-en-layout 0 '1,7p' "$walk_layout" '' -- conjugate --lang en 'walk{V}'
+check_lines conj-en-end 0 '43,$p' 'Present Participle\nwalking\nPast Participle\nwalked' '' -- conjugate --lang en 'walk{V}'
 n_en=$("$glossa" conjugate --lang en --tsv 'walk{V}' | awk -F'\t' 'NF == 3' | wc -l)
 n_es=$("$glossa" conjugate --lang es --tsv 'hablar{01}' | awk -F'\t' 'NF == 3' | wc -l)
-[ "$n_en" = 38 ] && [ "$n_es" = 62 ] && passes=$((passes + 1)) || { echo "FAIL conj-tsv-lines: $n_en $n_es"; fails=$((fails + 1)); }
-check missing-dict 2 "" -- lookup --dict "$dir/ENGLSPAN-missing.DIC" went
-check unknown-lang 2 "" -- lookup --dict "$source" went
-check bad-option 2 "" -- lookup --frobnicate went
-check no-command 2 "" --
-check help 0 "$("$glossa" --help)" -- --help
-[ "$("$glossa" --frobnicate 2>&1 >/dev/null | wc -l)" = 1 ] && passes=$((passes + 1)) || { echo "FAIL one-line usage error"; fails=$((fails + 1)); }
-check conj-no-lang 2 "" -- conjugate 'walk{V}'
-check long-headword 2 "" -- forms --lang en "$(printf 'a%.0s' {1..128})"
-# A refused (malformed) dictionary is a file error.
-printf 'short' > "$dir/ENGLSPAN-bad.DIC"
-check refused-dict 2 "" -- lookup --dict "$dir/ENGLSPAN-bad.DIC" went
-msg=$(cat /tmp/glossa-cli-err.$$); rm -f /tmp/glossa-cli-err.$$
-case "$msg" in *"cannot open dictionary"*) passes=$((passes + 1)) ;; *) echo "FAIL message: $msg"; fails=$((fails + 1)) ;; esac
+[ "$n_en" = 38 ] && [ "$n_es" = 62 ] && pass || fail "conj-tsv-lines: $n_en $n_es"
+
+# Conjugation of a typed word: every verb headword it is a form of, each
+# under a header (in TSV, each line starts with the headword).
+check_lines conj-word 0 '1,3p' 'tener:\nPresent\nyo\ttengo' '' -- conjugate --dict "$es" tuvieron
+check_lines conj-word-verbs 0 '/:$/p' 'ir:\nver:' '' -- conjugate --dict "$es" ve
+check_lines conj-word-en 0 '/^Past$/{n;p}' 'I\twent' '' -- conjugate --dict "$en" go
+check_lines conj-word-only-verbs 0 '/:$/p' 'walk:' '' -- conjugate --dict "$en" walks
+check_lines conj-word-codes 0 '1p' 'tener{69}:' '' -- conjugate --dict "$es" --codes tener
+check_lines conj-word-tsv 0 '1p;$p' 'tener\tPresent\tyo\ttengo\ntener\tPast Participle\t\ttenido' '' -- conjugate --dict "$es" --tsv tuvieron
+check conj-no-verb 1 '' "glossa: casas: is a form of no verb in $es" -- conjugate --dict "$es" casas
+check conj-not-found 1 '' "glossa: zzz: not found in $es" -- conjugate --dict "$es" zzz
+
+# --help after any command, whatever else is on the line.
+check_like help-lookup 0 'usage: glossa lookup *--entry*--codes*--json*' '' -- lookup --help
+check_like help-conjugate 0 'usage: glossa conjugate *--tsv*' '' -- conjugate --lang en --frobnicate --help
+check_like help-forms 0 'usage: glossa forms *' '' -- forms -h
+check help 0 "$("$glossa" --help)" '' -- --help
+
+# JSON: one document a run, strings escaped, text in UTF-8.
+check_json json-lookup 0 "d['command'], d['language'], d['dictionary'], [(w['word'], w['found'], [(h['headword'], h['text']) for h in w['headwords']], w.get('entry')) for w in d['words']]" \
+  "('lookup', 'en', '$en', [('went', True, [('go', 'go{go, goes, went, going, gone}')], 'go ir'), ('xyz', False, [], None)])" \
+  "glossa: xyz: not found in $en" -- lookup --dict "$en" --json --entry went xyz
+check_json json-lookup-none 1 "[w['found'] for w in d['words']]" '[False]' '*not found*' -- lookup --dict "$en" --json xyz
+check_json json-escapes 1 "[w['word'] for w in d['words']]" "['a\"b\\\\c', 'x\\ufffdy']" '*not found*' -- lookup --dict "$en" --json $'a"b\\c' $'x\x1by'
+check_json json-prefix 0 "d['found'], d['match']['text']" "(True, 'child{N}{children}')" '' -- prefix --dict "$en" --json chi
+check_json json-forms 0 "d['command'], d['dictionary'], d['headword'], d['forms']" "('forms', None, 'go', ['go', 'goes', 'went', 'going', 'gone'])" '' -- forms --lang en --json 'go{go, goes, went, going, gone}'
+check_json json-conjugate 0 "d['word'], [v['headword'] for v in d['verbs']], d['verbs'][0]['tenses'][0]['forms'][0], d['verbs'][1]['tenses'][-1]" \
+  "('ve', ['ir', 'ver'], {'person': 'yo', 'form': 'voy'}, {'tense': 'Past Participle', 'forms': [{'person': None, 'form': 'visto'}]})" \
+  '' -- conjugate --dict "$es" --json ve
+check_json json-conjugate-text 0 "d['dictionary'], len(d['verbs'][0]['tenses']), sum(len(t['forms']) for t in d['verbs'][0]['tenses'])" \
+  '(None, 12, 62)' '' -- conjugate --lang es --json 'hablar{01}'
+"$glossa" lookup --dict "$es" --json PAÍSES | grep -q '"país"' && pass || fail "json-utf8: not written as UTF-8"
+
+# Suggestions and searches, in small dictionaries of their own: can, may
+# and power hold poder in a first sense, a second translation and a second
+# sense; 260 headwords za?? go past the bound of a pattern search.
+{
+  printf 'until\t\\buntil\\r\\n\\ipreposition\\r hasta\t300\n'
+  printf 'till{V}{N}\t\\btill\\r\\n\\ipreposition\\r hasta\\n\\inoun\\r caja\t2000\n'
+  printf 'swim{swim,swims,swam,swimming,swum}{N}\t\\bswim\\r\\n\\iverb\\r nadar\t1500\n'
+  printf 'can{1}{could}{N}\t\\bcan\\r\\n\\imodal verb\\r\\n1. poder\\n\\inoun\\r lata\t40\n'
+  printf 'may\t\\bmay\\r\\n\\imodal verb\\r puede que, poder\t200\n'
+  printf 'power{V}{N}\t\\bpower\\r\\n\\inoun\\r\\n1. fuerza\\n2. poder\t400\n'
+  printf 'lead{V}{N}\t\\blead\\r\\n\\iverb\\r llevar\t100\n'
+  printf 'lead{N}\t\\blead\\r\\n\\inoun\\r plomo\t50\n'
+} > "$work/find-en.txt"
+{
+  printf 'estar{36}\t\\bestar\\r\\n\\iverb\\r be\t20\n'
+  printf 'casa{90}\t\\bcasa\\r\\n\\inoun, f\\r house\t100\n'
+  printf 'caso{90}\t\\bcaso\\r\\n\\inoun, m\\r case\t150\n'
+  printf 'cosa{90}\t\\bcosa\\r\\n\\inoun, f\\r thing\t90\n'
+  printf 'canción{91}\t\\bcanción\\r\\n\\inoun, f\\r song\t400\n'
+  printf 'árbol{91}\t\\bárbol\\r\\n\\inoun, m\\r tree\t800\n'
+  printf 'arbusto{90}\t\\barbusto\\r\\n\\inoun, m\\r bush\t900\n'
+} > "$work/find-es.txt"
+for a in {a..j}; do for b in {a..z}; do printf 'za%s%s{N}\t\\bza%s%s\\r x\n' $a $b $a $b; done; done > "$work/many.txt"
+fen="$work/ENGLSPAN-find.DIC" fes="$work/SPANENGL-find.DIC" many="$work/ENGLSPAN-many.DIC"
+"$dictc" --lang en "$work/find-en.txt" "$fen" >/dev/null
+"$dictc" --lang es "$work/find-es.txt" "$fes" >/dev/null
+"$dictc" --lang en "$work/many.txt" "$many" >/dev/null
+
+# suggest: WORD<TAB>HEADWORD lines, best first, a headword spelled alike
+# once; a word with none prints nothing and is named on stderr.
+check_lines suggest-first 0 '1p' 'untill\tuntil' '' -- suggest --dict "$fen" untill
+check_lines suggest-irregular 0 '1p' 'swimed\tswim' '' -- suggest --dict "$fen" swimed
+check_lines suggest-form 0 '1p' 'estube\testar' '' -- suggest --dict "$fes" estube
+check_lines suggest-once 0 '/\tlead$/p' 'leed\tlead' '' -- suggest --dict "$fen" leed
+run suggest --dict "$fen" untill xyzzyq swimed
+out=$(printf '%s\n' "$out" | cut -f1 | uniq)
+judge suggest-words exact 0 $'untill\nswimed' "glossa: xyzzyq: no suggestion in $fen"
+check suggest-none 1 '' "glossa: xyzzyq: no suggestion in $fen" -- suggest --dict "$fen" xyzzyq
+check suggest-utf8 0 'ÁRBOLL\tárbol' '' -- suggest --dict "$fes" ÁRBOLL
+run suggest --dict "$fen" untill swimed leed tlil
+[ "$(printf '%s\n' "$out" | cut -f1 | uniq -c | awk '$1 > 10' | wc -l)" = 0 ] && pass || fail "suggest-at-most-10: $out"
+
+# search: a pattern (? one letter, * any run; accents and case forgiven)
+# lists headwords in word-list order; --text the headwords whose
+# translations hold the words; past the bound, a note on stderr.
+check search-pattern 0 'casa\ncaso\ncosa' '' -- search --dict "$fes" 'c?s?'
+check search-accents 0 'árbol\narbusto' '' -- search --dict "$fes" 'ÁRB*'
+check search-star 0 'canción' '' -- search --dict "$fes" '*ci?n'
+check search-none 1 '' "glossa: x*z: no headword matches it in $fes" -- search --dict "$fes" 'x*z'
+check_lines search-bound 0 '1p;$p;$=' 'zaaa\nzahr\n200' 'glossa: more than 200 matches; showing the first 200' -- search --dict "$many" 'za*'
+check search-text 0 'can\nmay\npower' '' -- search --dict "$fen" --text poder
+check search-phrase 0 'may' '' -- search --dict "$fen" --text PUEDE que
+check search-text-none 1 '' "glossa: volar: is in no translation in $fen" -- search --dict "$fen" --text volar
+check_like search-text-bound 0 'za*' 'glossa: more than 100 matches; showing the first 100' -- search --dict "$many" --text x
+check_like help-search 0 'usage: glossa search *PATTERN*glossa search *--text WORD...*--text *' '' -- search --help
+check_like help-suggest 0 'usage: glossa suggest *' '' -- suggest --lang en -h
+check_like help-all 0 '*glossa suggest *glossa search *PATTERN*glossa search *--text*' '' -- --help
+check search-two-patterns 2 '' 'glossa: search needs one PATTERN*' -- search --dict "$fes" 'c?s?' 'a*'
+check search-text-empty 2 '' 'glossa: search --text needs a WORD*' -- search --dict "$fes" --text
+check suggest-empty 2 '' 'glossa: suggest needs a WORD*' -- suggest --dict "$fes"
+check suggest-text 2 '' 'glossa: suggest does not take --text*' -- suggest --text poder
+
+# JSON of suggest and search: the form the word was taken for, where a
+# translation stands, the more flag.
+check_json json-suggest 0 "d['command'], d['language'], [(w['word'], [(s['headword'], s['form']) for s in w['suggestions']][:1]) for w in d['words']], d['words'][0]['suggestions'][0]['text'], d['words'][0]['suggestions'][0]['cost'] > 0" \
+  "('suggest', 'es', [('estube', [('estar', 'estuve')]), ('xyzzyq', [])], 'estar{36}', True)" \
+  "glossa: xyzzyq: no suggestion in $fes" -- suggest --dict "$fes" --json estube xyzzyq
+check_json json-suggest-leads 0 "[s['text'] for s in d['words'][0]['suggestions'] if s['headword'] == 'lead']" \
+  "['lead{N}', 'lead{V}{N}']" '' -- suggest --dict "$fen" --json leed
+check_json json-search 0 "d['command'], d['pattern'], d['found'], [h['text'] for h in d['headwords']], d['more']" \
+  "('search', '\\xc1RB*', True, ['\\xe1rbol{91}', 'arbusto{90}'], False)" '' -- search --dict "$fes" --json 'ÁRB*'
+check_json json-search-text 0 "d['text'], [(h['headword'], h['sense'], h['example']) for h in d['headwords']], 'pattern' in d" \
+  "('poder', [('can', 0, False), ('may', 0, False), ('power', 1, False)], False)" '' -- search --dict "$fen" --json --text poder
+check_json json-search-more 0 "len(d['headwords']), d['more']" '(200, True)' '*more than 200 matches*' -- search --dict "$many" --json 'za*'
+check_json json-search-none 1 "d['found'], d['headwords'], d['more']" '(False, [], False)' '*no headword matches*' -- search --dict "$fes" --json 'x*z'
+
+# Usage and file errors: exit 2, one line naming the cause.
+check missing-dict 2 '' "glossa: cannot open dictionary $dir/ENGLSPAN-missing.DIC: No such file or directory" -- lookup --dict "$dir/ENGLSPAN-missing.DIC" went
+mkdir -p "$work/ENGLSPAN-dir.DIC"
+check dir-dict 2 '' "glossa: cannot open dictionary $work/ENGLSPAN-dir.DIC: is a directory" -- lookup --dict "$work/ENGLSPAN-dir.DIC" went
+mkfifo "$work/ENGLSPAN-fifo.DIC"
+check fifo-dict 2 '' "glossa: cannot open dictionary $work/ENGLSPAN-fifo.DIC: not a regular file" -- lookup --dict "$work/ENGLSPAN-fifo.DIC" went
+if [ "$(id -u)" != 0 ]; then
+  cp "$en" "$work/ENGLSPAN-locked.DIC" && chmod 000 "$work/ENGLSPAN-locked.DIC"
+  check unreadable-dict 2 '' "glossa: cannot open dictionary $work/ENGLSPAN-locked.DIC: Permission denied" -- lookup --dict "$work/ENGLSPAN-locked.DIC" went
+fi
+printf 'short' > "$work/ENGLSPAN-bad.DIC"
+check refused-dict 2 '' "glossa: $work/ENGLSPAN-bad.DIC: not a dictionary: *" -- lookup --dict "$work/ENGLSPAN-bad.DIC" went
+check empty-dict 2 '' 'glossa: --dict needs a file name (glossa --help shows the usage)' -- lookup --dict '' went
+check unknown-lang 2 '' "glossa: cannot tell the language of $source; give --lang*" -- lookup --dict "$source" went
+check bad-option 2 '' 'glossa: unknown option --frobnicate (glossa --help shows the usage)' -- lookup --frobnicate went
+check foreign-option 2 '' 'glossa: forms does not take --entry*' -- forms --lang en --entry 'go{V}'
+check tsv-and-json 2 '' 'glossa: give --tsv or --json, not both*' -- conjugate --lang en --tsv --json 'go{V}'
+check no-command 2 '' 'glossa: missing command*' --
+check unknown-command 2 '' 'glossa: unknown command frob*' -- frob went
+check conj-no-lang 2 '' 'glossa: --lang en|es is required*' -- conjugate 'walk{V}'
+check long-headword 2 '' '*longer than 127 characters*' -- forms --lang en "$(printf 'a%.0s' {1..128})"
+[ "$("$glossa" --frobnicate 2>&1 >/dev/null | wc -l)" = 1 ] && pass || fail "one-line usage error"
+
+# Output that cannot be written is an error, for every command (the
+# commands split at blanks, their patterns not expanded as file names).
+set -f
+for command in "lookup --dict $en went" "prefix --dict $en chi" "conjugate --lang en walk{V}" "forms --lang en go{V}" \
+  "suggest --dict $en wlak" "search --dict $en w*" "search --dict $en --text ir"; do
+  # shellcheck disable=SC2086
+  timeout 20 "$glossa" $command >/dev/full 2>"$work/err"
+  rc=$?
+  [ "$rc" = 2 ] && grep -q '^glossa: cannot write the output: No space left on device$' "$work/err" && pass ||
+    fail "full disk: $command: status $rc, $(cat "$work/err")"
+  # shellcheck disable=SC2086
+  timeout 20 "$glossa" $command >&- 2>"$work/err"
+  rc=$?
+  [ "$rc" = 2 ] && grep -q '^glossa: cannot write the output: ' "$work/err" && pass ||
+    fail "closed stdout: $command: status $rc, $(cat "$work/err")"
+done
+set +f
+
+# Control characters in a dictionary never reach the terminal: an ESC, a
+# CR, a BEL and a VT planted in an entry, and a C1 control the entry holds
+# in its normal face, all come out as U+FFFD; tabs and line breaks stay.
+printf 'esc{N}\tbefore QQQQ after\\tx\\ny\xc2\x81z\n' > "$work/control.txt"
+"$dictc" --lang en "$work/control.txt" "$work/ENGLSPAN-control.DIC" >/dev/null
+python3 - "$work/ENGLSPAN-control.DIC" <<'EOF'
+import sys
+path = sys.argv[1]
+data = bytearray(open(path, "rb").read())
+key = data[-1]  # the scrambled NUL that ends the last entry
+scramble = lambda b: bytes(c ^ key for c in b)
+at = data.find(scramble(b"QQQQ"))
+data[at:at + 4] = scramble(b"\x1b\r\x07\x0b")
+open(path, "wb").write(data)
+EOF
+run lookup --dict "$work/ENGLSPAN-control.DIC" --entry esc
+expected=$(printf 'esc\n\nbefore \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd after\tx\ny\xef\xbf\xbdz')
+judge control-characters exact 0 "$expected" ''
+check_json control-json 0 "d['words'][0]['entry']" "'before \\ufffd\\ufffd\\ufffd\\ufffd after\\tx\\ny\\ufffdz'" '' -- lookup --dict "$work/ENGLSPAN-control.DIC" --json --entry esc
+
 echo "$passes passed, $fails failed"
 [ "$fails" = 0 ]

@@ -10,6 +10,7 @@
 #include "dict/codepage.h"
 #include "dict/collation.h"
 #include "dict/dictionary.h"
+#include "dict/headword.h"
 #include "dict/headword_forms.h"
 #include "dict/language.h"
 #include "dict/writer.h"
@@ -23,12 +24,6 @@ std::string Headword(int32_t n) {
   return text;
 }
 
-int32_t WordOf(int32_t record) {
-  unsigned char form[kFormRecordSize];
-  ReadFormRecord(record, form);
-  return FormRecordWord(form);
-}
-
 std::string Collated(std::string oem) {
   CollateForLanguage(oem.data());
   return oem.c_str();
@@ -38,19 +33,15 @@ std::string Collated(std::string oem) {
 std::vector<int32_t> Lookup(const std::string& oem) {
   const std::string s = Collated(oem);
   std::vector<int32_t> words;
-  for (int32_t r = FirstMatchingFormRecord(s.c_str()); r >= 0; r = NextMatchingFormRecord(r, s.c_str())) {
-    words.push_back(WordOf(r));
-  }
+  ForEachMatchingWord(ProgramDictionary(), s.c_str(),
+                      [&words](int32_t word, const char*) { words.push_back(word); });
   return words;
 }
 
 // Headwords proper of a lookup.
 std::vector<std::string> LookupHeadwords(const std::string& oem) {
   std::vector<std::string> out;
-  for (int32_t n : Lookup(oem)) {
-    const std::string text = Headword(n);
-    out.push_back(text.substr(0, text.find('{')));
-  }
+  for (int32_t n : Lookup(oem)) out.emplace_back(HeadwordProper(Headword(n)));
   return out;
 }
 
@@ -166,10 +157,8 @@ TEST_P(Spanish, MatchesPutTheHeadwordSpelledAsTypedFirst) {
   };
   for (const auto& c : cases) {
     std::vector<std::string> got;
-    for (int32_t n : MatchingWords(c.typed, Collated(c.typed).c_str())) {
-      const std::string text = Headword(n);
-      got.push_back(text.substr(0, text.find('{')));
-    }
+    for (int32_t n : MatchingWords(c.typed, Collated(c.typed).c_str()))
+      got.emplace_back(HeadwordProper(Headword(n)));
     EXPECT_EQ(got, c.expected) << c.typed;
   }
   EXPECT_TRUE(SpelledAsTyped("pap\xA0{90}", "PAP\xA0"));
@@ -206,8 +195,8 @@ TEST(FormSearchBounds, PrefixesWithHighBytesAreFound) {
   const std::string path = "high-bytes-ENGLSPAN.DIC";
   std::string error;
   ASSERT_TRUE(WriteDictionary(
-      path, kLanguageEnglish, entries,
-      [](const std::string& t, std::vector<std::string>& f) { AcceptedForms(t, kLanguageEnglish, f); },
+      path, kEnglishLanguage, entries,
+      [](const std::string& t, std::vector<std::string>& f) { AcceptedForms(t, kEnglishLanguage, f); },
       nullptr, &error))
       << error;
   CloseDictionary();

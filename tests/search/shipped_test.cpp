@@ -12,6 +12,7 @@
 #include "dict/collation.h"
 #include "dict/dictionary.h"
 #include "dict/formsearch.h"
+#include "dict/headword.h"
 #include "dict/headword_forms.h"
 #include "dict/language.h"
 
@@ -38,21 +39,16 @@ class ShippedDictionary : public ::testing::TestWithParam<Shipped> {
 
   static std::vector<int32_t> Lookup(std::string oem) {
     CollateForLanguage(oem.data());
-    const char* s = oem.c_str();
     std::vector<int32_t> words;
-    unsigned char record[kFormRecordSize];
-    for (int32_t r = FirstMatchingFormRecord(s); r >= 0; r = NextMatchingFormRecord(r, s)) {
-      ReadFormRecord(r, record);
-      words.push_back(FormRecordWord(record));
-    }
+    ForEachMatchingWord(ProgramDictionary(), oem.c_str(),
+                        [&words](int32_t word, const char*) { words.push_back(word); });
     return words;
   }
 
   static std::string Headword(int32_t n) {
     char text[kHeadwordBlockSize];
     ReadHeadwordText(n, text);
-    const std::string t = text;
-    return t.substr(0, t.find('{'));
+    return std::string(HeadwordProper(text));
   }
 };
 

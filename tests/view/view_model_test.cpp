@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "tests/view/fake_text_device.h"
@@ -99,6 +100,47 @@ TEST_F(ViewModelTest, PagingStopsAtTheEnds) {
   EXPECT_EQ(view.caretRow, 9);
   EXPECT_EQ(LineDown(view), VerticalMove::kNone);
   EXPECT_EQ(PageDown(view), VerticalMove::kNone);
+}
+
+TEST_F(ViewModelTest, ScrollingMovesTheTextUnderTheCaretRowUpToTheLimits) {
+  struct Case {
+    const char* name;
+    int lines, top, rows;
+    int topAfter;
+    VerticalMove move;
+  } cases[] = {
+      {"on", 25, 0, 3, 3, VerticalMove::kScrolled},
+      {"back", 25, 10, -3, 7, VerticalMove::kScrolled},
+      {"on past the top limit stops there", 25, 13, 3, 15, VerticalMove::kScrolled},
+      {"back past the first line stops there", 25, 2, -3, 0, VerticalMove::kScrolled},
+      {"on at the top limit", 25, 15, 3, 15, VerticalMove::kNone},
+      {"back at the first line", 25, 0, -3, 0, VerticalMove::kNone},
+      {"a text that fits", 4, 0, 3, 0, VerticalMove::kNone},
+      {"the most lines on", 25, 5, INT32_MAX, 15, VerticalMove::kScrolled},
+      {"the most lines back", 25, 5, INT32_MIN, 0, VerticalMove::kScrolled},
+  };
+  for (const Case& c : cases) {
+    Take(Numbered(c.lines));
+    view.topLine = c.top;
+    view.caretRow = 4;
+    EXPECT_EQ(ScrollLines(view, c.rows), c.move) << c.name;
+    EXPECT_EQ(view.topLine, c.topAfter) << c.name;
+    EXPECT_EQ(view.caretRow, 4) << c.name;
+  }
+}
+
+TEST_F(ViewModelTest, AWheelNotchScrollsTheSettingsLinesAndBack) {
+  Take(Numbered(25));
+  WheelSteps steps;
+  EXPECT_EQ(TurnWheel(view, steps, -kWheelNotch, 3), VerticalMove::kScrolled);
+  EXPECT_EQ(view.topLine, 3);
+  EXPECT_EQ(TurnWheel(view, steps, -40, 3), VerticalMove::kScrolled);  // a third of a notch: one line
+  EXPECT_EQ(view.topLine, 4);
+  EXPECT_EQ(TurnWheel(view, steps, kWheelNotch + 40, 3), VerticalMove::kScrolled);
+  EXPECT_EQ(view.topLine, 0);
+  EXPECT_EQ(TurnWheel(view, steps, -kWheelNotch, kWheelPageScroll), VerticalMove::kScrolled);
+  EXPECT_EQ(view.topLine, 10);  // a page of ten rows
+  EXPECT_EQ(TurnWheel(view, steps, -kWheelNotch, 0), VerticalMove::kNone);
 }
 
 TEST_F(ViewModelTest, VerticalMovesKeepTheGoalX) {

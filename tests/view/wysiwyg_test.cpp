@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/win_support/accessible_reader.h"
 #include "tests/win_support/clipboard_text.h"
+#include "tests/win_support/window_test_support.h"
 #include "view/clipboard.h"
 #include "view/markup.h"
 #include "view/style_fonts.h"
@@ -17,6 +19,11 @@
 
 namespace glossa {
 namespace {
+
+using wintest::AccessibleReader;
+using wintest::Pump;
+using wintest::SetModifierKeys;
+using wintest::WheelSetting;
 
 std::vector<WPARAM> keysAtParent;
 
@@ -38,22 +45,6 @@ void RegisterClassesOnce() {
   done = true;
 }
 
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
-void SetKeys(bool shift, bool control) {
-  BYTE state[256];
-  GetKeyboardState(state);
-  state[VK_SHIFT] = shift ? 0x80 : 0;
-  state[VK_CONTROL] = control ? 0x80 : 0;
-  SetKeyboardState(state);
-}
-
 LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
 
 class WysiwygTest : public ::testing::Test {
@@ -61,14 +52,17 @@ class WysiwygTest : public ::testing::Test {
   // The view at the size the main dialog gives it: 152 × 120 dialog units.
   void SetUp() override { Create(0); }
   void TearDown() override {
-    SetKeys(false, false);
+    SetModifierKeys(false, false);
     if (view) DestroyWindow(view);
     Pump();
   }
+  // A screen reader's calls arrive in the view's COM apartment.
+  static void SetUpTestSuite() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
   // One parent for all tests: a top-level window takes long to go away.
   static void TearDownTestSuite() {
     if (parent) DestroyWindow(parent);
     parent = nullptr;
+    CoUninitialize();
   }
 
   // rows 0: dialog size; otherwise a view with exactly that many whole rows
@@ -107,10 +101,12 @@ class WysiwygTest : public ::testing::Test {
     SendMessageA(view, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   }
   void Key(WPARAM key, bool shift = false, bool control = false) {
-    SetKeys(shift, control);
+    SetModifierKeys(shift, control);
     SendMessageA(view, WM_KEYDOWN, key, 1);
   }
   void Scroll(int code, int thumb = 0) { SendMessageA(view, WM_VSCROLL, MAKEWPARAM(code, thumb), 0); }
+  // A wheel step of `delta` (WHEEL_DELTA a notch, negative toward the user).
+  void Wheel(int delta) { SendMessageA(view, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(20, 20)); }
   int ScrollBox() { return GetScrollPos(view, SB_VERT); }
   std::string Line(int i) { return GetLineText(Model().lineTable, i); }
   int Width() { return Model().viewWidth; }
@@ -134,7 +130,10 @@ class WysiwygTest : public ::testing::Test {
   }
   static std::string Numbered(int count) {
     std::string text;
-    for (int i = 0; i < count; ++i) text += (i ? "\n" : "") + std::string("line ") + std::to_string(i);
+    for (int i = 0; i < count; ++i) {
+      if (i) text += '\n';
+      text += "line " + std::to_string(i);
+    }
     return text;
   }
 
@@ -270,6 +269,62 @@ TEST_F(WysiwygTest, ScrollBarGivesTheFocusAndClearsTheSelection) {
   EXPECT_EQ(GetFocus(), view);
   EXPECT_FALSE(Model().selection);
   EXPECT_EQ(Model().caretRow, 1);
+}
+
+TEST_F(WysiwygTest, WheelScrollsTheSettingsLinesANotchAndBack) {
+  WheelSetting setting(4);
+  ASSERT_TRUE(setting.Set());
+  Create(10);
+  SetText(Numbered(25));
+  Key(VK_DOWN);
+  Key(VK_DOWN);
+  Wheel(-WHEEL_DELTA);  // one notch toward the user: on through the text
+  EXPECT_EQ(Model().topLine, 4);
+  EXPECT_EQ(Line(Model().topLine), "\x05line 4");
+  EXPECT_EQ(Model().caretRow, 2);  // the caret keeps its row, now on line 6
+  EXPECT_EQ(ScrollBox(), 6 * 100 / 24);
+  POINT caret;
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.y, 2 * kRowHeight);
+  Wheel(WHEEL_DELTA);
+  EXPECT_EQ(Model().topLine, 0);
+  for (int i = 0; i < 3; ++i) Wheel(-WHEEL_DELTA / 3);  // a finer wheel: thirds of a notch
+  EXPECT_EQ(Model().topLine, 4);
+
+  // It stops at the top limit, ends a selection, and takes no focus.
+  SendMessageA(view, WVM_SELECTALL, 0, 0);
+  SetFocus(parent);
+  Wheel(-10 * WHEEL_DELTA);
+  EXPECT_EQ(Model().topLine, 15);
+  EXPECT_FALSE(Model().selection);
+  EXPECT_EQ(GetFocus(), parent);
+  Wheel(-WHEEL_DELTA);
+  EXPECT_EQ(Model().topLine, 15);
+}
+
+TEST_F(WysiwygTest, ScreenReadersReadTheEntryAsTheValueOfAReadOnlyText) {
+  // Bold "go", normal " ir", a line break, the phonetic face's stress mark,
+  // g and open o, then accented letters of code page 1252.
+  SetText(
+      "\x01go\x05 ir\n\x04\xA8g\x87\x05 \xBF"
+      "qu\xE9?");
+  AccessibleReader reader(view);
+  ASSERT_TRUE(reader.Found());
+  EXPECT_EQ(reader.Role(), ROLE_SYSTEM_TEXT);
+  EXPECT_EQ(reader.State() & (STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSED),
+            STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSED);
+  EXPECT_EQ(reader.Value(), "go ir\r\n\u02C8g\u0252 \u00BFqu\u00E9?");
+  // The same object reads each new entry and the focus as they are now.
+  SetText("casa house");
+  EXPECT_EQ(reader.Value(), "casa house");
+  SetFocus(parent);
+  EXPECT_EQ(reader.State() & (STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSED), STATE_SYSTEM_READONLY);
+  SetText("");
+  EXPECT_EQ(reader.Value(), "<none>");
+  // Once its view is gone the object answers nothing.
+  Create(0);
+  EXPECT_EQ(reader.Role(), -1);
+  EXPECT_EQ(AccessibleReader(view).Role(), ROLE_SYSTEM_TEXT);
 }
 
 TEST_F(WysiwygTest, CaretStepsOverStyleCodesAndFollowsTheGoalX) {

@@ -1,4 +1,5 @@
-// Reads the plain text on the real clipboard, for the Windows tests.
+// Reads and writes the plain text on the real clipboard, for the Windows
+// tests.
 #pragma once
 
 #include <windows.h>
@@ -20,6 +21,26 @@ inline std::string ClipboardText(HWND owner) {
   }
   CloseClipboard();
   return text;
+}
+
+// Puts text on the clipboard as CF_TEXT, owned by owner; false when the
+// clipboard cannot be opened or the memory not had.
+inline bool SetClipboardText(HWND owner, const std::string& text) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  if (memory == nullptr) return false;
+  if (char* p = static_cast<char*>(GlobalLock(memory))) {
+    CopyMemory(p, text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+  }
+  if (!OpenClipboard(owner)) {
+    GlobalFree(memory);
+    return false;
+  }
+  EmptyClipboard();
+  const bool set = SetClipboardData(CF_TEXT, memory) != nullptr;
+  CloseClipboard();
+  if (!set) GlobalFree(memory);
+  return set;
 }
 
 }  // namespace glossa::wintest

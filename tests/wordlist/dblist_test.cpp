@@ -1,15 +1,25 @@
 // The DBLIST control in a real host window, driven by real messages. The host
 // answers WM_MEASUREITEM, paints every requested row in a colour that encodes
-// its word number and state, and records each WM_DRAWITEM and each message
-// the list posts to it.
+// its word number and state, names the rows for screen readers, and records
+// each WM_DRAWITEM and each message the list posts to it.
 #include "wordlist/dblist.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
+#include "tests/win_support/accessible_reader.h"
+#include "tests/win_support/window_test_support.h"
+
 namespace {
+
+using glossa::wintest::AccessibleReader;
+using glossa::wintest::Pump;
+using glossa::wintest::PumpUntil;
+using glossa::wintest::SetModifierKeys;
+using glossa::wintest::WheelSetting;
 
 constexpr int kRowHeight = 16;
 constexpr int kRows = 10;       // whole rows per page
@@ -59,6 +69,10 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_KEYDOWN:
       host.posted.push_back({message, wParam, lParam});
       return 0;
+    case DBL_GETROWTEXT:  // "año N": an ANSI name with a letter beyond ASCII
+      std::snprintf(reinterpret_cast<char*>(lParam), DBL_ROWTEXTSIZE, "a\xF1o %u",
+                    static_cast<unsigned>(wParam));
+      return 0;
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }
@@ -79,16 +93,13 @@ void RegisterClassesOnce() {
   ASSERT_NE(RegisterClassA(&hostClass), 0);
 }
 
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
 class DbListTest : public ::testing::Test {
  public:  // the case tables drive the fixture through lambdas
   // One host for the suite: destroying an active top-level window is slow
   // under Wine without a window manager.
   static void SetUpTestSuite() {
+    // A screen reader's calls arrive in the list's COM apartment.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     RegisterClassesOnce();
     hostWindow = CreateWindowExA(WS_EX_TOPMOST, "DbListTestHost", "DBLIST test", WS_POPUP | WS_VISIBLE, 40,
                                  600, 300, 400, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -96,6 +107,7 @@ class DbListTest : public ::testing::Test {
   static void TearDownTestSuite() {
     DestroyWindow(hostWindow);
     hostWindow = nullptr;
+    CoUninitialize();
   }
 
   void SetUp() override {
@@ -166,6 +178,10 @@ class DbListTest : public ::testing::Test {
   void Scroll(int code, int position = 0) {
     Focus();
     Act([&] { SendMessageA(list, WM_VSCROLL, MAKEWPARAM(code, position), 0); });
+  }
+  // A wheel step of `delta` (WHEEL_DELTA a notch, negative toward the user).
+  void Wheel(int delta) {
+    Act([&] { SendMessageA(list, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), MAKELPARAM(20, 20)); });
   }
   void Click(int y) {
     Act([&] {
@@ -410,18 +426,14 @@ TEST_F(DbListTest, SetCurSelLandingRules) {
 }
 
 TEST_F(DbListTest, TabMovesThroughParentAndOtherKeysAreForwarded) {
-  BYTE keys[256];
   struct Case {
     bool shift;
     WPARAM expected;
   } tabs[] = {{false, 0}, {true, 1}};
   for (const Case& c : tabs) {
-    GetKeyboardState(keys);
-    keys[VK_SHIFT] = c.shift ? 0x80 : 0;
-    SetKeyboardState(keys);
+    SetModifierKeys(c.shift);
     Key(VK_TAB);
-    keys[VK_SHIFT] = 0;
-    SetKeyboardState(keys);
+    SetModifierKeys(false);
     ASSERT_EQ(host.posted.size(), 1u);
     EXPECT_EQ(host.posted[0].message, UINT{WM_NEXTDLGCTL});
     EXPECT_EQ(host.posted[0].wParam != 0, c.expected != 0);
@@ -514,6 +526,126 @@ TEST_F(DbListTest, ShortListDrawsAndSelectsOnlyExistingRows) {
   EXPECT_EQ(ReadPage().rowsDrawn, 0u);
   Key(VK_END);
   EXPECT_EQ(CurrentWord(), 0);
+}
+
+TEST_F(DbListTest, WheelScrollsThePageByTheSettingsRowsANotchAndBack) {
+  WheelSetting setting(4);
+  ASSERT_TRUE(setting.Set());
+  SetCurSel(2);
+  SetFocus(hostWindow);
+  Settle();
+  Wheel(-WHEEL_DELTA);  // one notch toward the user: on through the list
+  EXPECT_EQ(CurrentWord(), 6);
+  EXPECT_EQ(SelChanges(), 1);
+  EXPECT_EQ(Thumb(), 6 * 100 / (kCount - 1));
+  EXPECT_EQ(GetFocus(), hostWindow);  // the wheel takes no focus
+  Page page = ReadPage();
+  EXPECT_EQ(page.topRow, 4);
+  EXPECT_EQ(page.currentRow, 2);  // the highlight keeps its place on the screen
+
+  Wheel(WHEEL_DELTA);
+  EXPECT_EQ(ReadPage().topRow, 0);
+  for (int i = 0; i < 3; ++i) Wheel(-WHEEL_DELTA / 3);  // a finer wheel: thirds of a notch
+  EXPECT_EQ(ReadPage().topRow, 4);
+  EXPECT_EQ(CurrentWord(), 6);
+
+  // At the top the wheel moves nothing and announces nothing.
+  Wheel(2 * WHEEL_DELTA);
+  EXPECT_EQ(ReadPage().topRow, 0);
+  Wheel(WHEEL_DELTA);
+  EXPECT_EQ(SelChanges(), 0);
+  EXPECT_TRUE(host.draws.empty());
+  EXPECT_EQ(CurrentWord(), 2);
+}
+
+TEST_F(DbListTest, ScreenReadersSeeAListWhoseSelectedItemIsTheCurrentRow) {
+  SetCurSel(5);
+  Focus();
+  Settle();
+  {
+    AccessibleReader reader(list);
+    ASSERT_TRUE(reader.Found());
+    EXPECT_EQ(reader.Role(), ROLE_SYSTEM_LIST);
+    EXPECT_EQ(reader.Name(), "a\u00F1o 5");
+    EXPECT_EQ(reader.ChildCount(), 1);
+    EXPECT_EQ(reader.Role(1), ROLE_SYSTEM_LISTITEM);
+    EXPECT_EQ(reader.Name(1), "a\u00F1o 5");
+    EXPECT_EQ(reader.State(1) & (STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED),
+              STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED);
+    EXPECT_EQ(reader.Focus(), 1);
+    EXPECT_EQ(reader.Selection(), 1);
+    RECT row{0, 5 * kRowHeight, 0, 6 * kRowHeight};
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&row), 2);
+    RECT location = reader.Location(1);
+    EXPECT_EQ(location.top, row.top);
+    EXPECT_EQ(location.bottom, row.bottom);
+    EXPECT_EQ(reader.Role(2), -1);  // no such child
+
+    // The same object follows the current row and the focus.
+    Key(VK_DOWN);
+    EXPECT_EQ(reader.Name(1), "a\u00F1o 6");
+    SetFocus(hostWindow);
+    EXPECT_EQ(reader.State(1) & (STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED), STATE_SYSTEM_SELECTED);
+    EXPECT_EQ(reader.Focus(), -1);
+  }
+  SetCount(0);
+  AccessibleReader empty(list);
+  EXPECT_EQ(empty.Role(), ROLE_SYSTEM_LIST);
+  EXPECT_EQ(empty.ChildCount(), 0);
+  EXPECT_EQ(empty.Name(), "<none>");
+  EXPECT_EQ(empty.Selection(), -1);
+}
+
+struct SeenEvent {
+  DWORD event;
+  HWND window;
+  LONG object;
+  LONG child;
+};
+std::vector<SeenEvent> seenEvents;
+
+void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  seenEvents.push_back({event, window, object, child});
+}
+
+TEST_F(DbListTest, ANewCurrentRowIsAnnouncedAsTheFocusAndTheSelection) {
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_SELECTION, nullptr, RecordEvent,
+                                       GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  auto rowEvents = [&](DWORD event) {
+    int n = 0;
+    for (const SeenEvent& e : seenEvents) {
+      if (e.event == event && e.window == list && e.object == OBJID_CLIENT && e.child == 1) ++n;
+    }
+    return n;
+  };
+  struct Case {
+    const char* name;
+    bool focused;
+    std::function<void(DbListTest&)> move;
+  } cases[] = {
+      {"a key", true, [](DbListTest& t) { t.Key(VK_DOWN); }},
+      {"the wheel", true, [](DbListTest& t) { t.Wheel(-WHEEL_DELTA); }},
+      {"the parent, while the focus is elsewhere", false, [](DbListTest& t) { t.SetCurSel(40); }},
+  };
+  for (const Case& c : cases) {
+    if (c.focused)
+      Focus();
+    else
+      SetFocus(hostWindow);
+    Settle();
+    seenEvents.clear();
+    c.move(*this);
+    // Both come from one call, the focus first: once the selection is in,
+    // a focus event would be too.
+    EXPECT_TRUE(PumpUntil([&] { return rowEvents(EVENT_OBJECT_SELECTION) == 1; })) << c.name;
+    EXPECT_EQ(rowEvents(EVENT_OBJECT_FOCUS), c.focused ? 1 : 0) << c.name;
+  }
+  // The focus coming to the list announces its current row.
+  seenEvents.clear();
+  SetFocus(list);
+  EXPECT_TRUE(PumpUntil([&] { return rowEvents(EVENT_OBJECT_FOCUS) == 1; }));
+  UnhookWinEvent(hook);
 }
 
 }  // namespace

@@ -1,50 +1,56 @@
 // dictc: compiles a dictionary source file into a dictionary file.
 //   dictc --lang en|es SOURCE OUTPUT
+//   dictc --version
+// Exit 0 on success, 1 when the source cannot be compiled (an error in it,
+// or it cannot be read), 2 for a usage error or when the output cannot be
+// written (the dictionary file or the standard output).
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "dict/atomic_file.h"
 #include "dict/headword_forms.h"
 #include "dict/language.h"
 #include "dict/source.h"
 #include "dict/writer.h"
+#include "glossa_version.h"
+#include "tools/standard_output.h"
 
+namespace glossa {
 namespace {
 
+constexpr int kExitDone = 0, kExitBadSource = 1, kExitError = 2;
+
+constexpr const char* kUsage = "usage: dictc --lang en|es SOURCE OUTPUT\n       dictc --version\n";
+
 int Usage() {
-  std::fprintf(stderr, "usage: dictc --lang en|es SOURCE OUTPUT\n");
-  return 2;
+  std::fputs(kUsage, stderr);
+  return kExitError;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace glossa;
-  if (argc != 5 || std::strcmp(argv[1], "--lang") != 0) return Usage();
-  int language;
-  if (std::strcmp(argv[2], "en") == 0) {
-    language = kLanguageEnglish;
-  } else if (std::strcmp(argv[2], "es") == 0) {
-    language = kLanguageSpanish;
-  } else {
-    return Usage();
+// Reads, checks and writes; returns the exit status.
+int Compile(const Language& language, const std::string& source, const std::string& output) {
+  if (SameFile(source, output)) {
+    std::fprintf(stderr, "dictc: %s: is the source file itself; give another output\n", output.c_str());
+    return kExitError;
   }
-  const std::string source = argv[3], output = argv[4];
-
   std::vector<WriterEntry> entries;
+  std::vector<std::string> warnings;
   std::string error;
-  if (!ReadSourceFile(source, &entries, &error)) {
+  const bool read = ReadSourceFile(source, language, &entries, &warnings, &error);
+  for (const std::string& warning : warnings) std::fprintf(stderr, "dictc: warning: %s\n", warning.c_str());
+  if (!read) {
     std::fprintf(stderr, "dictc: %s\n", error.c_str());
-    return 1;
+    return kExitBadSource;
   }
   WriteReport report;
-  auto forms = [language](const std::string& text, std::vector<std::string>& out) {
+  auto forms = [&language](const std::string& text, std::vector<std::string>& out) {
     AcceptedForms(text, language, out);
   };
   if (!WriteDictionary(output, language, std::move(entries), forms, &report, &error)) {
     std::fprintf(stderr, "dictc: %s: %s\n", output.c_str(), error.c_str());
-    return 1;
+    return kExitError;
   }
   std::printf("dictc: %s: %d headwords, %d form records\n", output.c_str(), report.words, report.formRecords);
   if (report.unreachableWords > 0) {
@@ -53,5 +59,33 @@ int main(int argc, char** argv) {
                  "through the form index\n",
                  report.unreachableWords);
   }
-  return 0;
+  return kExitDone;
+}
+
+int Run(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("dictc %s\n", GLOSSA_VERSION_STRING);
+    return kExitDone;
+  }
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return kExitDone;
+  }
+  if (argc != 5 || std::strcmp(argv[1], "--lang") != 0) return Usage();
+  const Language* language = LanguageByCode(argv[2]);
+  if (language == nullptr || argv[3][0] == '\0' || argv[4][0] == '\0') return Usage();
+  return Compile(*language, argv[3], argv[4]);
+}
+
+}  // namespace
+}  // namespace glossa
+
+int main(int argc, char** argv) {
+  int status = glossa::Run(argc, argv);
+  std::string error;
+  if (!glossa::CloseStandardOutput(&error)) {
+    std::fprintf(stderr, "dictc: %s\n", error.c_str());
+    status = 2;
+  }
+  return status;
 }

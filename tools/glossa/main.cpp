@@ -1,132 +1,227 @@
 // glossa: the command-line face of the dictionary core.
-//   glossa lookup [--dict FILE] [--lang en|es] [--entry] WORD...
-//   glossa prefix [--dict FILE] [--lang en|es] PREFIX
-//   glossa conjugate --lang en|es [--tsv] HEADWORD-TEXT
-//   glossa forms --lang en|es HEADWORD-TEXT
+//   glossa lookup [--dict FILE] [--lang en|es] [--entry] [--codes] [--json] WORD...
+//   glossa prefix [--dict FILE] [--lang en|es] [--codes] [--json] PREFIX
+//   glossa conjugate [--dict FILE] [--lang en|es] [--codes] [--tsv | --json] WORD|HEADWORD-TEXT
+//   glossa forms --lang en|es [--json] HEADWORD-TEXT
+//   glossa suggest [--dict FILE] [--lang en|es] [--json] WORD...
+//   glossa search [--dict FILE] [--lang en|es] [--json] PATTERN | --text WORD...
+//   glossa --version
 // Output is UTF-8. Exit 0 on success, 1 when no WORD found anything, 2 for a
-// usage or file error.
+// usage or file error, or when the output could not be written.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dict/codepage.h"
-#include "dict/collation.h"
 #include "dict/dictionary.h"
 #include "dict/formsearch.h"
+#include "dict/headword.h"
 #include "dict/headword_forms.h"
 #include "dict/language.h"
-#include "morph/english.h"
-#include "morph/spanish.h"
+#include "glossa_version.h"
+#include "morph/conjugation_table.h"
+#include "morph/english.h"  // kVerbFormSize
+#include "search/fulltext.h"
+#include "search/pattern.h"
+#include "search/suggest.h"
+#include "tools/glossa/json_writer.h"
 #include "tools/glossa/options.h"
 #include "tools/glossa/text_output.h"
+#include "tools/standard_output.h"
 
 namespace glossa::cli {
 namespace {
 
 constexpr int kExitFound = 0, kExitNotFound = 1, kExitError = 2;
 
+// A file error: one line on stderr. Messages quote arguments, and are
+// shown without their control characters too.
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "glossa: %s\n", message.c_str());
+  std::fprintf(stderr, "glossa: %s\n", ShownUtf8(message).c_str());
   return kExitError;
 }
-
-constexpr const char* kUsage =
-    "usage: glossa lookup [--dict FILE] [--lang en|es] [--entry] WORD...\n"
-    "       glossa prefix [--dict FILE] [--lang en|es] PREFIX\n"
-    "       glossa conjugate --lang en|es [--tsv] HEADWORD-TEXT\n"
-    "       glossa forms --lang en|es HEADWORD-TEXT\n";
 
 // A usage error: one line on stderr (glossa --help prints the usage).
 int Usage(const std::string& message) {
-  std::fprintf(stderr, "glossa: %s (glossa --help shows the usage)\n", message.c_str());
+  std::fprintf(stderr, "glossa: %s (glossa --help shows the usage)\n", ShownUtf8(message).c_str());
   return kExitError;
 }
 
-// A typed word as the dictionary window takes it: at most 127 characters,
-// converted to OEM (an accented letter without an OEM form becomes its plain
-// letter; other characters without one are dropped, as the collation drops
-// punctuation), then collated in the open language.
-// A typed word as OEM text, cut to what a headword can hold.
+// A word that found nothing, on stderr; the other words still print.
+void NotFound(const std::string& word, const std::string& dictionaryName, const char* what = "not found in") {
+  std::fprintf(stderr, "glossa: %s: %s %s\n", ShownUtf8(word).c_str(), what,
+               ShownUtf8(dictionaryName).c_str());
+}
+
+// A typed word as the dictionary window takes it: converted to OEM (an
+// accented letter without an OEM form becomes its plain letter; other
+// characters without one are dropped, as the collation drops punctuation),
+// cut to what a headword can hold.
 std::string TypedOem(const std::string& utf8) {
   std::string oem = TypedUtf8ToOem(utf8);
   if (oem.size() > kHeadwordBlockSize - 1) oem.resize(kHeadwordBlockSize - 1);
   return oem;
 }
 
-std::string CollatedWord(const std::string& utf8) {
+// The typed word collated in the dictionary's language.
+std::string CollatedWord(const Dictionary& dictionary, const std::string& utf8) {
   std::string oem = TypedOem(utf8);
-  CollateForLanguage(oem.data());
+  dictionary.Collate(oem.data());
   return oem.c_str();
 }
 
-std::string HeadwordOfWord(int32_t word) {
+std::string HeadwordTextOf(const Dictionary& dictionary, int32_t word) {
   char text[kHeadwordBlockSize];
-  ReadHeadwordText(word, text);
-  return HeadwordToUtf8(text);
+  dictionary.ReadHeadwordText(word, text);
+  return text;
 }
 
-int OpenFor(const Options& o) {
-  int language = o.language;
+// A headword as printed: cut at its codes, or whole with --codes.
+std::string ShownHeadword(const Options& o, const std::string& text) {
+  return o.codes ? OemToUtf8(text.c_str()) : HeadwordToUtf8(text.c_str());
+}
+
+// The "headword" (cut at its codes) and "text" (codes included) members.
+void HeadwordMembers(JsonWriter& json, const std::string& text) {
+  json.Key("headword").String(HeadwordToUtf8(text.c_str()));
+  json.Key("text").String(OemToUtf8(text.c_str()));
+}
+
+// The language the options give, or the one the --dict file's name tells.
+const Language* LanguageOf(const Options& o) {
+  if (o.language != nullptr || !o.dictGiven) return o.language;
+  return LanguageOfFileName(o.dict);
+}
+
+// Opens the dictionary the options name, in the language they give or its
+// file name tells; *name is how messages call it (the --dict path as given,
+// or the shipped file's name).
+int OpenFor(const Options& o, Dictionary& dictionary, std::string* name) {
+  const Language* language = LanguageOf(o);
   std::string path = o.dict;
-  if (path.empty()) {
-    if (language < 0) language = kLanguageSpanish;  // the program also starts in Spanish
-    path = ShippedDictionary(language, "");
-  } else if (language < 0) {
-    language = LanguageOfFileName(path);
-    if (language < 0) return Usage("cannot tell the language of " + path + "; give --lang");
+  *name = o.dict;
+  if (!o.dictGiven) {
+    if (language == nullptr) language = &kSpanishLanguage;  // the program also starts in Spanish
+    path = ShippedDictionary(*language, "");
+    *name = language->fileName;
+  } else if (language == nullptr) {
+    return Usage("cannot tell the language of " + path + "; give --lang");
   }
-  CloseDictionary();
-  if (!OpenDictionary(path.c_str())) {
-    CloseDictionary();
-    return Fail("cannot open dictionary " + path);
+  if (!dictionary.Open(path.c_str(), *language)) {
+    // The reader names the cause: a file it cannot read ("is a directory",
+    // "not a regular file", the system's reason), or one it read and
+    // refused ("not a dictionary: ...").
+    const std::string& why = dictionary.openError();
+    if (why.rfind("not a dictionary", 0) == 0) return Fail(path + ": " + why);
+    return Fail("cannot open dictionary " + path + ": " + why);
   }
-  SetDictionaryLanguage(language);
   return kExitFound;
+}
+
+// The headwords a typed word is a form of, each listed once.
+std::vector<int32_t> DistinctMatches(const Dictionary& dictionary, const std::string& word) {
+  std::vector<int32_t> words =
+      MatchingWords(dictionary, TypedOem(word).c_str(), CollatedWord(dictionary, word).c_str());
+  std::vector<int32_t> distinct;
+  for (int32_t w : words) {
+    if (std::find(distinct.begin(), distinct.end(), w) == distinct.end()) distinct.push_back(w);
+  }
+  return distinct;
+}
+
+void BeginDocument(JsonWriter& json, const char* command, const Language& language, const std::string* name) {
+  json.BeginObject().Key("command").String(command).Key("language").String(language.code);
+  json.Key("dictionary");
+  if (name != nullptr) {
+    json.String(ShownUtf8(*name));
+  } else {
+    json.Null();
+  }
+}
+
+void PrintDocument(JsonWriter& json) {
+  json.EndObject();
+  std::printf("%s\n", json.Text().c_str());
 }
 
 int Lookup(const Options& o) {
   if (o.words.empty()) return Usage("lookup needs a WORD");
-  if (const int status = OpenFor(o); status != kExitFound) return status;
-  const bool styled = isatty(STDOUT_FILENO);
+  Dictionary dictionary(kSpanishLanguage);
+  std::string name;
+  if (const int status = OpenFor(o, dictionary, &name); status != kExitFound) return status;
+  const bool styled = !o.json && isatty(STDOUT_FILENO);
+  JsonWriter json;
+  if (o.json) {
+    BeginDocument(json, "lookup", dictionary.language(), &name);
+    json.Key("words").BeginArray();
+  }
   bool anyFound = false;
   for (const std::string& word : o.words) {
-    if (o.words.size() > 1) std::printf("%s:\n", word.c_str());
-    const std::vector<int32_t> words = MatchingWords(TypedOem(word).c_str(), CollatedWord(word).c_str());
-    for (int32_t w : words) std::printf("%s\n", HeadwordOfWord(w).c_str());
-    if (words.empty()) continue;
-    anyFound = true;
-    if (o.entry) {
-      ReadEntryText(words.front());
-      std::printf("%s\n", EntryToUtf8(EntryBuffer(), styled).c_str());
+    // In the order of the Matches list: a headword that two form records
+    // confirm is listed twice, as the program lists it.
+    const std::vector<int32_t> words =
+        MatchingWords(dictionary, TypedOem(word).c_str(), CollatedWord(dictionary, word).c_str());
+    if (words.empty()) NotFound(word, name);
+    anyFound = anyFound || !words.empty();
+    const char* entry = words.empty() || !o.entry ? nullptr : dictionary.ReadEntryText(words.front());
+    if (o.json) {
+      json.BeginObject().Key("word").String(ShownUtf8(word)).Key("found").Bool(!words.empty());
+      json.Key("headwords").BeginArray();
+      for (int32_t w : words) {
+        json.BeginObject();
+        HeadwordMembers(json, HeadwordTextOf(dictionary, w));
+        json.EndObject();
+      }
+      json.EndArray();
+      if (entry != nullptr) json.Key("entry").String(EntryToUtf8(entry, false));
+      json.EndObject();
+      continue;
     }
+    if (o.words.size() > 1) std::printf("%s:\n", ShownUtf8(word).c_str());
+    for (int32_t w : words) std::printf("%s\n", ShownHeadword(o, HeadwordTextOf(dictionary, w)).c_str());
+    // A blank line between the match list and the entry.
+    if (entry != nullptr) std::printf("\n%s\n", EntryToUtf8(entry, styled).c_str());
+  }
+  if (o.json) {
+    json.EndArray();
+    PrintDocument(json);
   }
   return anyFound ? kExitFound : kExitNotFound;
 }
 
 int Prefix(const Options& o) {
   if (o.words.size() != 1) return Usage("prefix needs one PREFIX");
-  if (const int status = OpenFor(o); status != kExitFound) return status;
-  const int32_t n = FindHeadword(CollatedWord(o.words[0]).c_str());
-  if (n < 0) return kExitNotFound;
-  char text[kHeadwordBlockSize];
-  ReadHeadwordText(n, text);
-  std::printf("%s\n", HeadwordToUtf8(text).c_str());
-  return kExitFound;
+  Dictionary dictionary(kSpanishLanguage);
+  std::string name;
+  if (const int status = OpenFor(o, dictionary, &name); status != kExitFound) return status;
+  const int32_t n = dictionary.FindHeadword(CollatedWord(dictionary, o.words[0]).c_str());
+  if (n < 0) NotFound(o.words[0], name, "no headword begins with it in");
+  if (o.json) {
+    JsonWriter json;
+    BeginDocument(json, "prefix", dictionary.language(), &name);
+    json.Key("prefix").String(ShownUtf8(o.words[0])).Key("found").Bool(n >= 0).Key("match");
+    if (n >= 0) {
+      json.BeginObject();
+      HeadwordMembers(json, HeadwordTextOf(dictionary, n));
+      json.EndObject();
+    } else {
+      json.Null();
+    }
+    PrintDocument(json);
+  } else if (n >= 0) {
+    std::printf("%s\n", ShownHeadword(o, HeadwordTextOf(dictionary, n)).c_str());
+  }
+  return n < 0 ? kExitNotFound : kExitFound;
 }
 
-// The headword text argument as OEM, refused when over 127 bytes.
-bool HeadwordArgument(const Options& o, std::string* text, std::string* error) {
-  if (o.language < 0) {
-    *error = "--lang en|es is required";
-    return false;
-  }
-  if (o.words.size() != 1) {
-    *error = "give one HEADWORD-TEXT";
-    return false;
-  }
-  *text = Utf8ToCodePage(o.words[0], CodePage::kOem);
+// A headword text typed with its codes, as OEM; refused when over 127 bytes.
+bool HeadwordTextArgument(const std::string& utf8, std::string* text, std::string* error) {
+  *text = Utf8ToCodePage(utf8, CodePage::kOem);
   if (text->size() > kHeadwordBlockSize - 1) {
     *error = "headword text longer than 127 characters";
     return false;
@@ -134,81 +229,278 @@ bool HeadwordArgument(const Options& o, std::string* text, std::string* error) {
   return true;
 }
 
-void PrintConjugationLine(const Options& o, const std::string& tense, const char* person, const char* form) {
-  const std::string f = OemToUtf8(form);
-  if (o.tsv) {
-    std::printf("%s\t%s\t%s\n", tense.c_str(), person ? OemToUtf8(person).c_str() : "", f.c_str());
-  } else if (person) {
-    std::printf("%s\t%s\n", OemToUtf8(person).c_str(), f.c_str());
-  } else {
-    std::printf("%s\n", f.c_str());
+// One verb's table: every tense that has forms (a modal has few), in
+// display order.
+struct TableLine {
+  std::string tense, person, form;  // UTF-8; person empty under a participle
+};
+
+std::vector<TableLine> ConjugationTable(const Language& language, const std::string& text) {
+  std::vector<TableLine> lines;
+  char form[kVerbFormSize];
+  for (const NamedNumber& tense : language.tenses) {
+    if (!TenseHasForms(language, tense.number, text.c_str())) continue;
+    const bool participle = tense.number >= language.firstParticiple;
+    const size_t persons = participle ? 1 : language.persons.size();
+    for (size_t p = 0; p < persons; ++p) {
+      language.conjugate(tense.number, language.persons[p].number, text.c_str(), form);
+      lines.push_back(
+          {OemToUtf8(tense.name), participle ? "" : OemToUtf8(language.persons[p].name), OemToUtf8(form)});
+    }
+  }
+  return lines;
+}
+
+void PrintTable(const Options& o, const std::vector<TableLine>& table, const std::string* header) {
+  std::string tense;
+  for (const TableLine& line : table) {
+    if (o.tsv) {
+      if (header != nullptr) std::printf("%s\t", header->c_str());
+      std::printf("%s\t%s\t%s\n", line.tense.c_str(), line.person.c_str(), line.form.c_str());
+      continue;
+    }
+    if (line.tense != tense) std::printf("%s\n", line.tense.c_str());
+    tense = line.tense;
+    if (line.person.empty()) {
+      std::printf("%s\n", line.form.c_str());
+    } else {
+      std::printf("%s\t%s\n", line.person.c_str(), line.form.c_str());
+    }
   }
 }
 
-int Conjugate(const Options& o) {
-  std::string text, error;
-  if (!HeadwordArgument(o, &text, &error)) return Usage(error);
-  const bool english = o.language == kLanguageEnglish;
-  const NamedNumber* tenses = english ? kEnglishTenses : kSpanishTenses;
-  const NamedNumber* persons = english ? kEnglishPersons : kSpanishPersons;
-  const int tenseCount = english ? 8 : 12;
-  char form[kVerbFormSize];
-  for (int row = 0; row < tenseCount; ++row) {
-    const int tense = tenses[row].number;
-    const std::string name = OemToUtf8(tenses[row].name);
-    if (!o.tsv) std::printf("%s\n", name.c_str());
-    const bool participle = english ? tense >= 6 : tense >= 10;
-    for (int p = 0; p < (participle ? 1 : 6); ++p) {
-      if (english) {
-        ConjugateEnglish(tense, persons[p].number, text.c_str(), form);
-      } else {
-        ConjugateSpanish(tense, persons[p].number, text.c_str(), form);
-      }
-      PrintConjugationLine(o, name, participle ? nullptr : persons[p].name, form);
+void TableMembers(JsonWriter& json, const std::vector<TableLine>& table) {
+  json.Key("tenses").BeginArray();
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (i == 0 || table[i].tense != table[i - 1].tense) {
+      if (i > 0) json.EndArray().EndObject();
+      json.BeginObject().Key("tense").String(table[i].tense).Key("forms").BeginArray();
     }
+    json.BeginObject().Key("person");
+    if (table[i].person.empty()) {
+      json.Null();
+    } else {
+      json.String(table[i].person);
+    }
+    json.Key("form").String(table[i].form).EndObject();
   }
-  return kExitFound;
+  if (!table.empty()) json.EndArray().EndObject();
+  json.EndArray();
+}
+
+// conjugate WORD looks the word up and conjugates every verb headword it is
+// a form of; conjugate HEADWORD-TEXT (codes included) conjugates that text.
+int Conjugate(const Options& o) {
+  if (o.words.size() != 1) return Usage("conjugate needs one WORD or HEADWORD-TEXT");
+  const std::string& word = o.words[0];
+  const Language* language = LanguageOf(o);
+  if (language == nullptr) return Usage("--lang en|es is required");
+  std::vector<std::string> verbs;  // headword texts, OEM
+  Dictionary dictionary(*language);
+  std::string name;
+  const bool lookedUp = word.find('{') == std::string::npos;
+  if (lookedUp) {
+    if (const int status = OpenFor(o, dictionary, &name); status != kExitFound) return status;
+    const std::vector<int32_t> words = DistinctMatches(dictionary, word);
+    for (int32_t w : words) {
+      const std::string text = HeadwordTextOf(dictionary, w);
+      if (language->isVerb(text.c_str())) verbs.push_back(text);
+    }
+    if (words.empty()) NotFound(word, name);
+    if (!words.empty() && verbs.empty()) NotFound(word, name, "is a form of no verb in");
+  } else {
+    std::string text, error;
+    if (!HeadwordTextArgument(word, &text, &error)) return Usage(error);
+    verbs.push_back(text);
+  }
+  JsonWriter json;
+  if (o.json) {
+    BeginDocument(json, "conjugate", *language, lookedUp ? &name : nullptr);
+    json.Key("word").String(ShownUtf8(word)).Key("verbs").BeginArray();
+  }
+  for (size_t i = 0; i < verbs.size(); ++i) {
+    const std::vector<TableLine> table = ConjugationTable(*language, verbs[i]);
+    if (o.json) {
+      json.BeginObject();
+      HeadwordMembers(json, verbs[i]);
+      TableMembers(json, table);
+      json.EndObject();
+      continue;
+    }
+    const std::string header = ShownHeadword(o, verbs[i]);
+    if (lookedUp && !o.tsv) std::printf("%s%s:\n", i > 0 ? "\n" : "", header.c_str());
+    PrintTable(o, table, lookedUp ? &header : nullptr);
+  }
+  if (o.json) {
+    json.EndArray();
+    PrintDocument(json);
+  }
+  return verbs.empty() ? kExitNotFound : kExitFound;
 }
 
 int Forms(const Options& o) {
+  if (o.language == nullptr) return Usage("--lang en|es is required");
+  if (o.words.size() != 1) return Usage("give one HEADWORD-TEXT");
   std::string text, error;
-  if (!HeadwordArgument(o, &text, &error)) return Usage(error);
+  if (!HeadwordTextArgument(o.words[0], &text, &error)) return Usage(error);
   std::vector<std::string> forms;
-  AcceptedForms(text, o.language, forms);
-  if (o.language == kLanguageSpanish) {
-    // The matcher tries Spanish forms from the last back to the first.
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
-      std::printf("%s\n", OemToUtf8(it->c_str()).c_str());
-  } else {
-    for (const std::string& f : forms) std::printf("%s\n", OemToUtf8(f.c_str()).c_str());
+  AcceptedForms(text, *o.language, forms);
+  // In the order the recognition tries them, each once.
+  if (o.language->formsTriedLastFirst) std::reverse(forms.begin(), forms.end());
+  std::vector<std::string> distinct;
+  for (const std::string& f : forms) {
+    if (std::find(distinct.begin(), distinct.end(), f) == distinct.end()) distinct.push_back(f);
   }
+  if (o.json) {
+    JsonWriter json;
+    BeginDocument(json, "forms", *o.language, nullptr);
+    HeadwordMembers(json, text);
+    json.Key("forms").BeginArray();
+    for (const std::string& f : distinct) json.String(OemToUtf8(f.c_str()));
+    json.EndArray();
+    PrintDocument(json);
+    return kExitFound;
+  }
+  for (const std::string& f : distinct) std::printf("%s\n", OemToUtf8(f.c_str()).c_str());
   return kExitFound;
+}
+
+// suggest WORD...: the suggestions for each word, best first, one
+// WORD<TAB>HEADWORD line each and each spelling once (two headwords spelled
+// alike give one line); the form the word was taken for (estube: estuve, of
+// estar) is in the JSON document only.
+int SuggestWords(const Options& o) {
+  if (o.words.empty()) return Usage("suggest needs a WORD");
+  Dictionary dictionary(kSpanishLanguage);
+  std::string name;
+  if (const int status = OpenFor(o, dictionary, &name); status != kExitFound) return status;
+  JsonWriter json;
+  if (o.json) {
+    BeginDocument(json, "suggest", dictionary.language(), &name);
+    json.Key("words").BeginArray();
+  }
+  bool anySuggested = false;
+  for (const std::string& word : o.words) {
+    const std::vector<Suggestion> list = Suggest(dictionary, TypedOem(word).c_str());
+    if (list.empty()) NotFound(word, name, "no suggestion in");
+    anySuggested = anySuggested || !list.empty();
+    const std::string shown = ShownUtf8(word);
+    if (o.json) {
+      json.BeginObject().Key("word").String(shown).Key("suggestions").BeginArray();
+      for (const Suggestion& s : list) {
+        json.BeginObject();
+        HeadwordMembers(json, HeadwordTextOf(dictionary, s.word));
+        json.Key("form").String(OemToUtf8(s.form.c_str())).Key("cost").Number(s.cost).EndObject();
+      }
+      json.EndArray().EndObject();
+      continue;
+    }
+    std::vector<std::string> printed;
+    for (const Suggestion& s : list) {
+      const std::string headword = OemToUtf8(s.headword.c_str());
+      if (std::find(printed.begin(), printed.end(), headword) != printed.end()) continue;
+      printed.push_back(headword);
+      std::printf("%s\t%s\n", shown.c_str(), headword.c_str());
+    }
+  }
+  if (o.json) {
+    json.EndArray();
+    PrintDocument(json);
+  }
+  return anySuggested ? kExitFound : kExitNotFound;
+}
+
+// search PATTERN: the headwords matching ? and * in word-list order;
+// search --text WORD...: the headwords whose translations hold the words in
+// a row, by where they stand. Both are bounded; past the bound a note on
+// stderr says so.
+int SearchHeadwords(const Options& o) {
+  if (o.text && o.words.empty()) return Usage("search --text needs a WORD");
+  if (!o.text && o.words.size() != 1) return Usage("search needs one PATTERN (or --text WORD...)");
+  Dictionary dictionary(kSpanishLanguage);
+  std::string name;
+  if (const int status = OpenFor(o, dictionary, &name); status != kExitFound) return status;
+  std::string typed;  // the words of a phrase, one blank between them
+  for (const std::string& word : o.words) typed += (typed.empty() ? "" : " ") + word;
+  const std::string oem = TypedOem(typed);
+  std::vector<TranslationMatch> matches;  // with a pattern, only the words
+  bool more = false;
+  int bound = 0;
+  if (o.text) {
+    TranslationMatches found = SearchTranslations(dictionary, oem.c_str());
+    matches = std::move(found.matches);
+    more = found.more;
+    bound = kMaxTranslationMatches;
+  } else {
+    const HeadwordList found = FindPatternMatches(dictionary, oem.c_str());
+    for (int32_t w : found.words) matches.push_back({w, 0, false});
+    more = found.more;
+    bound = kMaxPatternMatches;
+  }
+  if (matches.empty())
+    NotFound(typed, name, o.text ? "is in no translation in" : "no headword matches it in");
+  if (o.json) {
+    JsonWriter json;
+    BeginDocument(json, "search", dictionary.language(), &name);
+    json.Key(o.text ? "text" : "pattern").String(ShownUtf8(typed)).Key("found").Bool(!matches.empty());
+    json.Key("headwords").BeginArray();
+    for (const TranslationMatch& m : matches) {
+      json.BeginObject();
+      HeadwordMembers(json, HeadwordTextOf(dictionary, m.word));
+      if (o.text) json.Key("sense").Number(m.sense).Key("example").Bool(m.example);
+      json.EndObject();
+    }
+    json.EndArray().Key("more").Bool(more);
+    PrintDocument(json);
+  } else {
+    for (const TranslationMatch& m : matches)
+      std::printf("%s\n", HeadwordToUtf8(HeadwordTextOf(dictionary, m.word).c_str()).c_str());
+  }
+  if (more) std::fprintf(stderr, "glossa: more than %d matches; showing the first %d\n", bound, bound);
+  return matches.empty() ? kExitNotFound : kExitFound;
+}
+
+// Whether --help or -h comes after the command (before any "--").
+bool HelpAsked(int argc, char** argv) {
+  for (int i = 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+  }
+  return false;
+}
+
+int Run(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(UsageOf("").c_str(), stdout);
+    return kExitFound;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("glossa %s\n", GLOSSA_VERSION_STRING);
+    return kExitFound;
+  }
+  if (argc >= 3 && !UsageOf(argv[1]).empty() && HelpAsked(argc, argv)) {
+    std::fputs(UsageOf(argv[1]).c_str(), stdout);
+    return kExitFound;
+  }
+  Options options;
+  std::string error;
+  if (!ParseOptions(argc, argv, &options, &error)) return Usage(error);
+  if (options.command == "lookup") return Lookup(options);
+  if (options.command == "prefix") return Prefix(options);
+  if (options.command == "conjugate") return Conjugate(options);
+  if (options.command == "suggest") return SuggestWords(options);
+  if (options.command == "search") return SearchHeadwords(options);
+  return Forms(options);
 }
 
 }  // namespace
 }  // namespace glossa::cli
 
 int main(int argc, char** argv) {
-  using namespace glossa::cli;
-  Options options;
+  int status = glossa::cli::Run(argc, argv);
   std::string error;
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(kUsage, stdout);
-    return 0;
+  if (!glossa::CloseStandardOutput(&error)) {
+    std::fprintf(stderr, "glossa: %s\n", error.c_str());
+    status = 2;
   }
-  if (!ParseOptions(argc, argv, &options, &error)) return Usage(error);
-  int status;
-  if (options.command == "lookup") {
-    status = Lookup(options);
-  } else if (options.command == "prefix") {
-    status = Prefix(options);
-  } else if (options.command == "conjugate") {
-    status = Conjugate(options);
-  } else if (options.command == "forms") {
-    status = Forms(options);
-  } else {
-    status = Usage("unknown command " + options.command);
-  }
-  glossa::CloseDictionary();
   return status;
 }

@@ -4,25 +4,32 @@
 #include <string>
 #include <vector>
 
+#include "dict/language.h"
+
 namespace glossa::cli {
 
 struct Options {
-  std::string command;             // lookup, prefix, conjugate, forms
-  std::string dict;                // --dict FILE
-  int language = -1;               // --lang en|es, or -1 when not given
-  bool entry = false;              // --entry
-  bool tsv = false;                // --tsv
-  std::vector<std::string> words;  // the remaining arguments
+  std::string command;                 // lookup, prefix, conjugate, forms, suggest, search
+  bool dictGiven = false;              // --dict given
+  std::string dict;                    // --dict FILE
+  const Language* language = nullptr;  // --lang en|es, or null when not given
+  bool entry = false;                  // --entry
+  bool tsv = false;                    // --tsv
+  bool codes = false;                  // --codes
+  bool json = false;                   // --json
+  bool text = false;                   // --text
+  std::vector<std::string> words;      // the remaining arguments
 };
 
-// False with *error set for an unknown option or a missing value.
+// False with *error set for an unknown option, a missing or empty value, or
+// an option the command does not take.
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error);
 
-// The language of a dictionary file from its name: ENGLSPAN* English,
-// SPANENGL* Spanish, -1 for any other name.
-int LanguageOfFileName(const std::string& path);
+// The usage lines of one command with its options, or the usage lines of
+// every command for an empty name; empty for an unknown command.
+std::string UsageOf(const std::string& command);
 
 // The shipped dictionary of a language in the run folder.
-std::string ShippedDictionary(int language, const char* argv0);
+std::string ShippedDictionary(const Language& language, const char* argv0);
 
 }  // namespace glossa::cli

@@ -3,9 +3,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <map>
+
+#include "dict/codepage.h"
 
 namespace glossa::art {
 
@@ -67,41 +69,34 @@ void DitherGradient(Canvas& canvas, int top, int bottom, uint8_t a, uint8_t b) {
 
 namespace {
 
-std::u32string DecodeUtf8(const std::string& s) {
-  std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = s[i];
-    int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-    char32_t code = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < s.size(); ++k) code = (code << 6) | (s[i + k] & 0x3F);
-    out.push_back(code);
-    i += extra + 1;
-  }
-  return out;
+// The faces OpenFonts opened, by file name, for the life of the process.
+struct Fonts {
+  FT_Library library = nullptr;
+  std::map<std::string, FT_Face> faces;
+};
+
+Fonts& OpenedFonts() {
+  static Fonts fonts;
+  return fonts;
 }
 
-FT_Face OpenFace(const TextStyle& style) {
-  static FT_Library library = nullptr;
-  if (!library && FT_Init_FreeType(&library) != 0) {
-    std::fprintf(stderr, "mkart: cannot start FreeType\n");
-    std::exit(1);
-  }
-  FT_Face face;
-  if (FT_New_Face(library, style.fontFile.c_str(), 0, &face) != 0) {
-    std::fprintf(stderr, "mkart: cannot open font %s\n", style.fontFile.c_str());
-    std::exit(1);
-  }
-  FT_Set_Pixel_Sizes(face, 0, style.pixelSize);
-  return face;
+// The style's face at its size; null when OpenFonts did not open it.
+FT_Face FaceOf(const TextStyle& style) {
+  const auto found = OpenedFonts().faces.find(style.fontFile);
+  if (found == OpenedFonts().faces.end()) return nullptr;
+  FT_Set_Pixel_Sizes(found->second, 0, style.pixelSize);
+  return found->second;
 }
 
 // Lays the text out glyph by glyph; `draw` receives each rendered glyph bitmap.
 template <typename Draw>
 int Layout(const TextStyle& style, const std::string& utf8, Draw draw) {
-  FT_Face face = OpenFace(style);
+  FT_Face face = FaceOf(style);
+  if (face == nullptr) return 0;
   int penX = 0;
   FT_UInt previous = 0;
-  for (char32_t code : DecodeUtf8(utf8)) {
+  for (size_t pos = 0; pos < utf8.size();) {
+    const char32_t code = DecodeUtf8(utf8, pos);
     FT_UInt glyph = FT_Get_Char_Index(face, code);
     if (previous && glyph && FT_HAS_KERNING(face)) {
       FT_Vector kern;
@@ -113,11 +108,29 @@ int Layout(const TextStyle& style, const std::string& utf8, Draw draw) {
     penX += int(face->glyph->advance.x >> 6);
     previous = glyph;
   }
-  FT_Done_Face(face);
   return penX;
 }
 
 }  // namespace
+
+bool OpenFonts(const std::string& folder, const std::vector<std::string>& files, std::string* error) {
+  Fonts& fonts = OpenedFonts();
+  if (fonts.library == nullptr && FT_Init_FreeType(&fonts.library) != 0) {
+    *error = "cannot start FreeType";
+    return false;
+  }
+  for (const std::string& file : files) {
+    if (fonts.faces.count(file) != 0) continue;
+    const std::string path = folder + "/" + file;
+    FT_Face face;
+    if (FT_New_Face(fonts.library, path.c_str(), 0, &face) != 0) {
+      *error = "cannot open font " + path;
+      return false;
+    }
+    fonts.faces[file] = face;
+  }
+  return true;
+}
 
 int TextWidth(const TextStyle& style, const std::string& utf8) {
   return Layout(style, utf8, [](int, FT_GlyphSlot) {});

@@ -55,15 +55,20 @@ void FillCircle(Canvas& canvas, double cx, double cy, double radius, uint8_t col
 // Rows from `top` (colour a) to `bottom` (colour b), mixed by ordered dithering.
 void DitherGradient(Canvas& canvas, int top, int bottom, uint8_t a, uint8_t b);
 
-// Text through FreeType. Pixels the glyphs cover well take `ink`; pixels
-// they cover partly take `edge` (no edge colour: kNoEdge).
+// Text through FreeType, in the faces OpenFonts opened. Pixels the glyphs
+// cover well take `ink`; pixels they cover partly take `edge` (no edge
+// colour: kNoEdge).
 inline constexpr int kNoEdge = -1;
 struct TextStyle {
-  std::string fontFile;
+  std::string fontFile;  // a file name OpenFonts was given
   int pixelSize;
   uint8_t ink;
   int edge = kNoEdge;
 };
+// Opens the font files (names in folder) for the text functions below.
+// False with *error naming the first that cannot be opened.
+bool OpenFonts(const std::string& folder, const std::vector<std::string>& files, std::string* error);
+
 // Width in pixels of `utf8` set in `style`.
 int TextWidth(const TextStyle& style, const std::string& utf8);
 // Draws with the left of the text at x and its baseline at `baseline`.

@@ -15,16 +15,18 @@
 namespace glossa::art {
 namespace {
 
-std::string fontDir = "/usr/share/fonts/truetype/dejavu";
-
-std::string Font(const char* file) { return fontDir + "/" + file; }
+// The DejaVu faces the pictures are set in.
+constexpr const char* kSans = "DejaVuSans.ttf";
+constexpr const char* kSansBold = "DejaVuSans-Bold.ttf";
+constexpr const char* kSansCondensedBold = "DejaVuSansCondensed-Bold.ttf";
+constexpr const char* kSerifBold = "DejaVuSerif-Bold.ttf";
 
 // A raised grey push button labelled Lookup, L underlined for Alt+L.
 Canvas LookupButton() {
   Canvas c(64, 32, kLightGrey);
   RoundedOutline(c, 0, 0, 64, 32, kBlack);
   Bevel(c, 1, 1, 63, 31, 2, true);
-  TextStyle label{Font("DejaVuSans-Bold.ttf"), 13, kBlack, kDarkGrey};
+  TextStyle label{kSansBold, 13, kBlack, kDarkGrey};
   int left = DrawTextCentred(c, label, 32, 20, "Lookup");
   int underline = TextWidth(label, "L");
   FillRect(c, left, 22, left + underline - 1, 23, kBlack);
@@ -41,8 +43,7 @@ void SwitchHalf(Canvas& c, int x0, int x1, const char* label, bool lit) {
   FillCircle(c, lampX, lampY, 4.2, kBlack);
   FillCircle(c, lampX, lampY, 3.2, lit ? kGreen : kDarkGrey);
   if (lit) c.Set(int(lampX) - 1, int(lampY) - 2, kWhite);
-  TextStyle text{Font("DejaVuSansCondensed-Bold.ttf"), 12, lit ? kBlack : kDarkGrey,
-                 lit ? kLightGrey : kNoEdge};
+  TextStyle text{kSansCondensedBold, 12, lit ? kBlack : kDarkGrey, lit ? kLightGrey : kNoEdge};
   int cx = (x0 + 17 + x1 - 2) / 2;
   if (!lit) {
     TextStyle etch = text;
@@ -73,7 +74,7 @@ Canvas IconImage() {
   FillRect(c, 7, 26, 9, 29, kDarkBlue);
   FillRect(c, 13, 6, 24, 7, kYellow);
   FillRect(c, 13, 23, 24, 24, kYellow);
-  TextStyle letter{Font("DejaVuSans-Bold.ttf"), 14, kYellow, kNoEdge};
+  TextStyle letter{kSansBold, 14, kYellow, kNoEdge};
   DrawTextCentred(c, letter, 18, 21, "Ñ");
   return c;
 }
@@ -92,15 +93,15 @@ Canvas AboutPicture() {
                  book.At(x, y));
 
   const int cx = 250;
-  TextStyle title{Font("DejaVuSerif-Bold.ttf"), 58, kYellow, kNoEdge};
+  TextStyle title{kSerifBold, 58, kYellow, kNoEdge};
   TextStyle shadow = title;
   shadow.ink = kBlack;
   DrawTextCentred(c, shadow, cx + 3, 79, "Orb");
   DrawTextCentred(c, title, cx, 76, "Orb");
-  TextStyle name{Font("DejaVuSans-Bold.ttf"), 19, kWhite, kNoEdge};
+  TextStyle name{kSansBold, 19, kWhite, kNoEdge};
   DrawTextCentred(c, name, cx, 106, "Bilingual Dictionary");
   FillRect(c, cx - 100, 116, cx + 100, 117, kCyan);
-  TextStyle languages{Font("DejaVuSans.ttf"), 15, kCyan, kNoEdge};
+  TextStyle languages{kSans, 15, kCyan, kNoEdge};
   DrawTextCentred(c, languages, cx, 138, "English · Español");
   return c;
 }
@@ -122,8 +123,30 @@ const MonoArt kFinger = {
     ".....#ooooooooooooo#............", ".....###############............",
 };
 
-bool Write(bool ok, const std::string& path) {
-  if (!ok) std::fprintf(stderr, "mkart: cannot write %s\n", path.c_str());
+// One picture file; a failure is reported here and counted by the caller.
+bool Report(bool ok, const std::string& path, const std::string& error) {
+  if (!ok) std::fprintf(stderr, "mkart: %s: %s\n", path.c_str(), error.c_str());
+  return ok;
+}
+
+// Draws every picture into folder out; false, with each failure on stderr,
+// when any could not be written.
+bool DrawAll(const std::string& out, const std::string& fontDir) {
+  std::string error;
+  if (!OpenFonts(fontDir, {kSans, kSansBold, kSansCondensedBold, kSerifBold}, &error)) {
+    std::fprintf(stderr, "mkart: %s\n", error.c_str());
+    return false;
+  }
+  bool ok = true;
+  const std::string lookup = out + "/lookup.bmp", english = out + "/english.bmp",
+                    spanish = out + "/spanish.bmp", about = out + "/about.bmp", finger = out + "/finger.cur",
+                    icon = out + "/glossa.ico";
+  ok &= Report(WriteBmp(lookup, LookupButton(), &error), lookup, error);
+  ok &= Report(WriteBmp(english, LanguageSwitch(true), &error), english, error);
+  ok &= Report(WriteBmp(spanish, LanguageSwitch(false), &error), spanish, error);
+  ok &= Report(WriteBmp(about, AboutPicture(), &error), about, error);
+  ok &= Report(WriteMonoCursor(finger, kFinger, 6, 3, &error), finger, error);
+  ok &= Report(WriteIcon(icon, {IconImage()}, kMagenta, &error), icon, error);
   return ok;
 }
 
@@ -131,19 +154,9 @@ bool Write(bool ok, const std::string& path) {
 }  // namespace glossa::art
 
 int main(int argc, char** argv) {
-  using namespace glossa::art;
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr, "usage: mkart OUTPUT_DIR [FONT_DIR]\n");
     return 2;
   }
-  std::string out = argv[1];
-  if (argc == 3) fontDir = argv[2];
-  bool ok = true;
-  ok &= Write(WriteBmp(out + "/lookup.bmp", LookupButton()), out + "/lookup.bmp");
-  ok &= Write(WriteBmp(out + "/english.bmp", LanguageSwitch(true)), out + "/english.bmp");
-  ok &= Write(WriteBmp(out + "/spanish.bmp", LanguageSwitch(false)), out + "/spanish.bmp");
-  ok &= Write(WriteBmp(out + "/about.bmp", AboutPicture()), out + "/about.bmp");
-  ok &= Write(WriteMonoCursor(out + "/finger.cur", kFinger, 6, 3), out + "/finger.cur");
-  ok &= Write(WriteIcon(out + "/glossa.ico", {IconImage()}, kMagenta), out + "/glossa.ico");
-  return ok ? 0 : 1;
+  return glossa::art::DrawAll(argv[1], argc == 3 ? argv[2] : "/usr/share/fonts/truetype/dejavu") ? 0 : 1;
 }

@@ -1,29 +1,17 @@
 #include "tools/mkart/winfiles.h"
 
 #include <cstdint>
-#include <fstream>
+
+#include "dict/atomic_file.h"
+#include "dict/byte_writer.h"
 
 namespace glossa::art {
 namespace {
 
-struct Bytes {
-  std::vector<uint8_t> data;
-  void U8(unsigned v) { data.push_back(uint8_t(v)); }
-  void U16(unsigned v) {
-    U8(v & 0xFF);
-    U8(v >> 8);
-  }
-  void U32(uint32_t v) {
-    U16(v & 0xFFFF);
-    U16(v >> 16);
-  }
-  void Append(const Bytes& other) { data.insert(data.end(), other.data.begin(), other.data.end()); }
-};
+using Bytes = ByteWriter;
 
-bool Save(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data.data()), std::streamsize(bytes.data.size()));
-  return bool(out);
+bool Save(const std::string& path, const Bytes& bytes, std::string* error) {
+  return WriteFileAtomically(path, bytes.bytes, error);
 }
 
 int RowBytes(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
@@ -58,7 +46,7 @@ Bytes FourBitRows(const Canvas& canvas) {
   for (int y = canvas.height - 1; y >= 0; --y) {
     std::vector<uint8_t> row(size_t(stride), 0);
     for (int x = 0; x < canvas.width; ++x) row[size_t(x / 2)] |= canvas.At(x, y) << (x % 2 ? 0 : 4);
-    b.data.insert(b.data.end(), row.begin(), row.end());
+    b.bytes.insert(b.bytes.end(), row.begin(), row.end());
   }
   return b;
 }
@@ -72,36 +60,36 @@ Bytes OneBitRows(int width, int height, On on) {
     std::vector<uint8_t> row(size_t(stride), 0);
     for (int x = 0; x < width; ++x)
       if (on(x, y)) row[size_t(x / 8)] |= 0x80 >> (x % 8);
-    b.data.insert(b.data.end(), row.begin(), row.end());
+    b.bytes.insert(b.bytes.end(), row.begin(), row.end());
   }
   return b;
 }
 
 }  // namespace
 
-bool WriteBmp(const std::string& path, const Canvas& canvas) {
+bool WriteBmp(const std::string& path, const Canvas& canvas, std::string* error) {
   Bytes pixels = FourBitRows(canvas);
   Bytes info;
-  InfoHeader(info, canvas.width, canvas.height, 4, uint32_t(pixels.data.size()), 16);
+  InfoHeader(info, canvas.width, canvas.height, 4, uint32_t(pixels.bytes.size()), 16);
   VgaPalette(info);
   Bytes file;
-  uint32_t offset = 14 + uint32_t(info.data.size());
+  uint32_t offset = 14 + uint32_t(info.bytes.size());
   file.U16(0x4D42);  // "BM"
-  file.U32(offset + uint32_t(pixels.data.size()));
+  file.U32(offset + uint32_t(pixels.bytes.size()));
   file.U32(0);
   file.U32(offset);
   file.Append(info);
   file.Append(pixels);
-  return Save(path, file);
+  return Save(path, file, error);
 }
 
-bool WriteMonoCursor(const std::string& path, const MonoArt& art, int hotX, int hotY) {
+bool WriteMonoCursor(const std::string& path, const MonoArt& art, int hotX, int hotY, std::string* error) {
   const int size = 32;
   auto at = [&](int x, int y) { return y < int(art.size()) && x < int(art[y].size()) ? art[y][x] : '.'; };
   Bytes image;
   Bytes xorMask = OneBitRows(size, size, [&](int x, int y) { return at(x, y) == 'o'; });
   Bytes andMask = OneBitRows(size, size, [&](int x, int y) { return at(x, y) == '.'; });
-  InfoHeader(image, size, size * 2, 1, uint32_t(xorMask.data.size() + andMask.data.size()), 2);
+  InfoHeader(image, size, size * 2, 1, uint32_t(xorMask.bytes.size() + andMask.bytes.size()), 2);
   image.U32(0x000000);  // colour 0: black
   image.U32(0xFFFFFF);  // colour 1: white
   image.Append(xorMask);
@@ -117,27 +105,29 @@ bool WriteMonoCursor(const std::string& path, const MonoArt& art, int hotX, int 
   file.U8(0);
   file.U16(unsigned(hotX));
   file.U16(unsigned(hotY));
-  file.U32(uint32_t(image.data.size()));
+  file.U32(uint32_t(image.bytes.size()));
   file.U32(6 + 16);
   file.Append(image);
-  return Save(path, file);
+  return Save(path, file, error);
 }
 
-bool WriteIcon(const std::string& path, const std::vector<Canvas>& images, uint8_t transparent) {
+bool WriteIcon(const std::string& path, const std::vector<Canvas>& images, uint8_t transparent,
+               std::string* error) {
   std::vector<Bytes> bodies;
   for (const Canvas& canvas : images) {
     Bytes body;
     Bytes colour = FourBitRows(canvas);
     Bytes mask =
         OneBitRows(canvas.width, canvas.height, [&](int x, int y) { return canvas.At(x, y) == transparent; });
-    InfoHeader(body, canvas.width, canvas.height * 2, 4, uint32_t(colour.data.size() + mask.data.size()), 16);
+    InfoHeader(body, canvas.width, canvas.height * 2, 4, uint32_t(colour.bytes.size() + mask.bytes.size()),
+               16);
     VgaPalette(body);
     // Masked pixels must be black in the colour image to show the desktop.
     for (int y = 0; y < canvas.height; ++y)
       for (int x = 0; x < canvas.width; ++x)
         if (canvas.At(x, y) == transparent) {
           size_t index = size_t(canvas.height - 1 - y) * RowBytes(canvas.width, 4) + x / 2;
-          colour.data[index] &= x % 2 ? 0xF0 : 0x0F;
+          colour.bytes[index] &= x % 2 ? 0xF0 : 0x0F;
         }
     body.Append(colour);
     body.Append(mask);
@@ -155,12 +145,12 @@ bool WriteIcon(const std::string& path, const std::vector<Canvas>& images, uint8
     file.U8(0);
     file.U16(1);
     file.U16(4);
-    file.U32(uint32_t(bodies[i].data.size()));
+    file.U32(uint32_t(bodies[i].bytes.size()));
     file.U32(offset);
-    offset += uint32_t(bodies[i].data.size());
+    offset += uint32_t(bodies[i].bytes.size());
   }
   for (const Bytes& body : bodies) file.Append(body);
-  return Save(path, file);
+  return Save(path, file, error);
 }
 
 }  // namespace glossa::art

@@ -1,44 +1,11 @@
 #include "tools/mkfont/bitmap_font.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "dict/byte_writer.h"
 
 namespace glossa {
 namespace {
-
-// Little-endian byte buffer with patching of earlier fields.
-struct Bytes {
-  std::vector<uint8_t> data;
-  size_t Size() const { return data.size(); }
-  void U8(unsigned v) { data.push_back(static_cast<uint8_t>(v)); }
-  void U16(unsigned v) {
-    U8(v & 0xFF);
-    U8((v >> 8) & 0xFF);
-  }
-  void U32(uint32_t v) {
-    U16(v & 0xFFFF);
-    U16(v >> 16);
-  }
-  void Text(const std::string& s, size_t fieldSize) {
-    for (size_t i = 0; i < fieldSize; ++i) U8(i < s.size() ? static_cast<uint8_t>(s[i]) : 0);
-  }
-  void Pascal(const std::string& s) {
-    U8(static_cast<unsigned>(s.size()));
-    for (char c : s) U8(static_cast<uint8_t>(c));
-  }
-  void PadTo(size_t alignment) {
-    while (data.size() % alignment) U8(0);
-  }
-  void Put16(size_t at, unsigned v) {
-    data[at] = static_cast<uint8_t>(v & 0xFF);
-    data[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
-  }
-  void Put32(size_t at, uint32_t v) {
-    Put16(at, v & 0xFFFF);
-    Put16(at + 2, v >> 16);
-  }
-  void Append(const std::vector<uint8_t>& more) { data.insert(data.end(), more.begin(), more.end()); }
-};
 
 constexpr size_t kFntHeaderSize = 118;     // version 2.0 header
 constexpr size_t kFontDirEntrySize = 113;  // the header up to the bits pointer
@@ -46,7 +13,7 @@ constexpr int kLastChar = 0xFF;
 
 // Column-major bitmap of one glyph: each 8-pixel-wide strip top to bottom,
 // leftmost pixel in the high bit.
-void AppendGlyphBits(Bytes& out, const Glyph& glyph, int height) {
+void AppendGlyphBits(ByteWriter& out, const Glyph& glyph, int height) {
   int strips = (glyph.width + 7) / 8;
   for (int strip = 0; strip < strips; ++strip) {
     for (int row = 0; row < height; ++row) {
@@ -62,13 +29,21 @@ void AppendGlyphBits(Bytes& out, const Glyph& glyph, int height) {
 
 }  // namespace
 
-std::vector<uint8_t> BuildFnt(const BitmapFont& font) {
+bool BuildFnt(const BitmapFont& font, std::vector<uint8_t>* fnt, std::string* error) {
   int count = kLastChar - font.firstChar + 1;
-  if (static_cast<int>(font.glyphs.size()) != count) throw std::runtime_error("wrong number of glyphs");
-  if (font.faceName.size() > 31 || font.copyright.size() > 59) throw std::runtime_error("name too long");
+  if (static_cast<int>(font.glyphs.size()) != count) {
+    *error = "wrong number of glyphs";
+    return false;
+  }
+  if (font.faceName.size() > 31 || font.copyright.size() > 59) {
+    *error = "name too long";
+    return false;
+  }
   for (const Glyph& g : font.glyphs) {
-    if (g.width <= 0 || g.pixels.size() != static_cast<size_t>(g.width * font.cellHeight))
-      throw std::runtime_error("malformed glyph");
+    if (g.width <= 0 || g.pixels.size() != static_cast<size_t>(g.width * font.cellHeight)) {
+      *error = "malformed glyph";
+      return false;
+    }
   }
 
   const Glyph& space = font.glyphs[static_cast<size_t>(' ' - font.firstChar)];
@@ -83,7 +58,7 @@ std::vector<uint8_t> BuildFnt(const BitmapFont& font) {
   // Glyphs first, then the extra absolute-space entry, then the face name.
   size_t tableSize = static_cast<size_t>(count + 1) * 4;
   size_t bitsOffset = kFntHeaderSize + tableSize;
-  Bytes bits;
+  ByteWriter bits;
   std::vector<uint32_t> offsets;
   for (const Glyph& g : font.glyphs) {
     offsets.push_back(static_cast<uint32_t>(bitsOffset + bits.Size()));
@@ -93,12 +68,15 @@ std::vector<uint8_t> BuildFnt(const BitmapFont& font) {
   AppendGlyphBits(bits, space, font.cellHeight);
   size_t faceOffset = bitsOffset + bits.Size();
   size_t total = faceOffset + font.faceName.size() + 1;
-  if (total > 0xFFFF) throw std::runtime_error("font too large for 16-bit glyph offsets");
+  if (total > 0xFFFF) {
+    *error = "font too large for 16-bit glyph offsets";
+    return false;
+  }
 
-  Bytes out;
+  ByteWriter out;
   out.U16(0x0200);                        // dfVersion
   out.U32(static_cast<uint32_t>(total));  // dfSize
-  out.Text(font.copyright, 60);           // dfCopyright
+  out.Field(font.copyright, 60);          // dfCopyright
   out.U16(0);                             // dfType: raster
   out.U16(static_cast<unsigned>(font.points));
   out.U16(96);  // dfVertRes
@@ -131,33 +109,35 @@ std::vector<uint8_t> BuildFnt(const BitmapFont& font) {
     out.U16(static_cast<unsigned>(g.width));
     out.U16(offsets[i]);
   }
-  out.Append(bits.data);
-  out.Text(font.faceName, font.faceName.size() + 1);
-  return out.data;
+  out.Append(bits.bytes);
+  out.TextZ(font.faceName);
+  *fnt = std::move(out.bytes);
+  return true;
 }
 
-std::vector<uint8_t> BuildFon(const BitmapFont& font) {
-  std::vector<uint8_t> fnt = BuildFnt(font);
+bool BuildFon(const BitmapFont& font, std::vector<uint8_t>* fon, std::string* error) {
+  std::vector<uint8_t> fnt;
+  if (!BuildFnt(font, &fnt, error)) return false;
   constexpr unsigned kAlignShift = 4;  // resources on 16-byte boundaries
   constexpr size_t kNeOffset = 0x80;
 
   // FONTDIR: one entry, the FONT resource's ordinal, its header, device and face names.
-  Bytes fontDir;
+  ByteWriter fontDir;
   fontDir.U16(1);
   fontDir.U16(1);
-  fontDir.data.insert(fontDir.data.end(), fnt.begin(), fnt.begin() + kFontDirEntrySize);
+  fontDir.bytes.insert(fontDir.bytes.end(), fnt.begin(), fnt.begin() + kFontDirEntrySize);
   fontDir.U8(0);
-  fontDir.Text(font.faceName, font.faceName.size() + 1);
+  fontDir.TextZ(font.faceName);
 
-  Bytes file;
+  ByteWriter file;
   // DOS header: only the signature and the offset of the NE header matter.
-  file.Text("MZ", 2);
+  file.Field("MZ", 2);
   file.PadTo(0x3C);
   file.U32(static_cast<uint32_t>(kNeOffset));
   file.PadTo(kNeOffset);
 
   size_t ne = file.Size();
-  file.Text("NE", 2);
+  file.Field("NE", 2);
   file.U8(5);  // linker version
   file.U8(10);
   size_t entryTableAt = file.Size();
@@ -187,8 +167,8 @@ std::vector<uint8_t> BuildFon(const BitmapFont& font) {
   file.U16(0x030A);  // expected Windows version 3.10
 
   auto relative = [&] { return static_cast<unsigned>(file.Size() - ne); };
-  file.Put16(tableOffsetsAt, relative());  // segment table (empty)
-  file.Put16(tableOffsetsAt + 2, relative());
+  file.PatchU16(tableOffsetsAt, relative());  // segment table (empty)
+  file.PatchU16(tableOffsetsAt + 2, relative());
   size_t resourceTable = file.Size();
   file.U16(kAlignShift);
   file.U16(0x8007);  // RT_FONTDIR
@@ -213,39 +193,40 @@ std::vector<uint8_t> BuildFon(const BitmapFont& font) {
   file.U16(0);
   file.U16(0);
   file.U16(0);  // end of types
-  file.Put16(fontDirName, static_cast<unsigned>(file.Size() - resourceTable));
+  file.PatchU16(fontDirName, static_cast<unsigned>(file.Size() - resourceTable));
   file.Pascal("FONTDIR");
   file.U8(0);
 
-  file.Put16(tableOffsetsAt + 4, relative());  // resident names
+  file.PatchU16(tableOffsetsAt + 4, relative());  // resident names
   file.Pascal(font.faceName);
   file.U16(0);
   file.U8(0);
-  file.Put16(tableOffsetsAt + 6, relative());  // module references (none)
-  file.Put16(tableOffsetsAt + 8, relative());  // imported names
+  file.PatchU16(tableOffsetsAt + 6, relative());  // module references (none)
+  file.PatchU16(tableOffsetsAt + 8, relative());  // imported names
   file.U8(0);
-  file.Put16(entryTableAt, relative());
+  file.PatchU16(entryTableAt, relative());
   file.U8(0);
   file.U8(0);
-  file.Put16(entryTableAt + 2, 2);
+  file.PatchU16(entryTableAt + 2, 2);
 
   size_t nonResident = file.Size();
-  file.Put32(nonResidentAt, static_cast<uint32_t>(nonResident));
+  file.PatchU32(nonResidentAt, static_cast<uint32_t>(nonResident));
   file.Pascal("FONTRES 100,96,96 : " + font.faceName + " " + std::to_string(font.points));
   file.U16(0);
   file.U8(0);
-  file.Put16(nonResidentSizeAt, static_cast<unsigned>(file.Size() - nonResident));
+  file.PatchU16(nonResidentSizeAt, static_cast<unsigned>(file.Size() - nonResident));
 
   auto placeResource = [&](size_t info, const std::vector<uint8_t>& data) {
     file.PadTo(1u << kAlignShift);
-    file.Put16(info, static_cast<unsigned>(file.Size() >> kAlignShift));
-    file.Put16(info + 2, static_cast<unsigned>((data.size() + (1u << kAlignShift) - 1) >> kAlignShift));
+    file.PatchU16(info, static_cast<unsigned>(file.Size() >> kAlignShift));
+    file.PatchU16(info + 2, static_cast<unsigned>((data.size() + (1u << kAlignShift) - 1) >> kAlignShift));
     file.Append(data);
   };
-  placeResource(fontDirInfo, fontDir.data);
+  placeResource(fontDirInfo, fontDir.bytes);
   placeResource(fontInfo, fnt);
   file.PadTo(1u << kAlignShift);
-  return file.data;
+  *fon = std::move(file.bytes);
+  return true;
 }
 
 }  // namespace glossa

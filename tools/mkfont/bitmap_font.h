@@ -28,10 +28,11 @@ struct BitmapFont {
   std::vector<Glyph> glyphs;  // firstChar .. 0xFF
 };
 
-// The raster font data (the FONT resource) alone.
-std::vector<uint8_t> BuildFnt(const BitmapFont& font);
-// The whole font resource file. Throws std::runtime_error on a font that does
-// not fit the format (too large, names too long).
-std::vector<uint8_t> BuildFon(const BitmapFont& font);
+// The raster font data (the FONT resource) alone into *fnt. False with
+// *error set for a font that does not fit the format (too large, names too
+// long, malformed glyphs).
+bool BuildFnt(const BitmapFont& font, std::vector<uint8_t>* fnt, std::string* error);
+// The whole font resource file into *fon; fails as BuildFnt does.
+bool BuildFon(const BitmapFont& font, std::vector<uint8_t>* fon, std::string* error);
 
 }  // namespace glossa

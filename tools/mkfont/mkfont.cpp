@@ -6,10 +6,9 @@
 // --dump also prints every glyph as text, for a look at the rendering.
 #include <cstdio>
 #include <cstring>
-#include <exception>
-#include <fstream>
 #include <string>
 
+#include "dict/atomic_file.h"
 #include "tools/mkfont/bitmap_font.h"
 #include "tools/mkfont/render_glyphs.h"
 
@@ -37,20 +36,18 @@ int main(int argc, char** argv) {
   }
   const char* outline = argv[dump ? 2 : 1];
   const char* output = argv[dump ? 3 : 2];
-  try {
-    glossa::BitmapFont font = glossa::RenderSpecialFace({outline, 20, 16});
-    std::vector<uint8_t> file = glossa::BuildFon(font);
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    out.close();
-    if (!out) {
-      std::fprintf(stderr, "mkfont: cannot write %s\n", output);
-      return 1;
-    }
-    if (dump) Dump(font);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "mkfont: %s\n", e.what());
+  glossa::BitmapFont font;
+  std::vector<uint8_t> file;
+  std::string error;
+  if (!glossa::RenderSpecialFace({outline, 20, 16}, &font, &error) ||
+      !glossa::BuildFon(font, &file, &error)) {
+    std::fprintf(stderr, "mkfont: %s\n", error.c_str());
     return 1;
   }
+  if (!glossa::WriteFileAtomically(output, file, &error)) {
+    std::fprintf(stderr, "mkfont: %s: %s\n", output, error.c_str());
+    return 1;
+  }
+  if (dump) Dump(font);
   return 0;
 }

@@ -4,8 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <memory>
-#include <stdexcept>
+#include <cstdio>
 
 #include "view/special_encoding.h"
 
@@ -36,11 +35,22 @@ Glyph BoxGlyph(int height, int ascent) {
   return g;
 }
 
-Glyph RenderOne(FT_Face face, char32_t codePoint, int height, int ascent) {
+std::string CodePointName(char32_t codePoint) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+  return name;
+}
+
+bool RenderOne(FT_Face face, char32_t codePoint, int height, int ascent, Glyph* glyph, std::string* error) {
   FT_UInt index = FT_Get_Char_Index(face, codePoint);
-  if (index == 0) throw std::runtime_error("outline font has no glyph for U+" + std::to_string(codePoint));
-  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME))
-    throw std::runtime_error("cannot render U+" + std::to_string(codePoint));
+  if (index == 0) {
+    *error = "outline font has no glyph for " + CodePointName(codePoint);
+    return false;
+  }
+  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME)) {
+    *error = "cannot render " + CodePointName(codePoint);
+    return false;
+  }
   FT_GlyphSlot slot = face->glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
   int advance = static_cast<int>((slot->advance.x + 32) >> 6);
@@ -58,18 +68,26 @@ Glyph RenderOne(FT_Face face, char32_t codePoint, int height, int ascent) {
       if (line[col / 8] & (0x80 >> (col % 8))) g.pixels[static_cast<size_t>(y * g.width + left + col)] = 1;
     }
   }
-  return g;
+  *glyph = std::move(g);
+  return true;
 }
 
 }  // namespace
 
-BitmapFont RenderSpecialFace(const RenderSettings& settings) {
+bool RenderSpecialFace(const RenderSettings& settings, BitmapFont* result, std::string* error) {
   FreeTypeLibrary ft;
-  if (FT_Init_FreeType(&ft.library)) throw std::runtime_error("cannot start FreeType");
-  if (FT_New_Face(ft.library, settings.outlinePath.c_str(), 0, &ft.face))
-    throw std::runtime_error("cannot open outline font " + settings.outlinePath);
-  if (FT_Set_Pixel_Sizes(ft.face, 0, static_cast<FT_UInt>(settings.pixelsPerEm)))
-    throw std::runtime_error("cannot size the outline font");
+  if (FT_Init_FreeType(&ft.library)) {
+    *error = "cannot start FreeType";
+    return false;
+  }
+  if (FT_New_Face(ft.library, settings.outlinePath.c_str(), 0, &ft.face)) {
+    *error = "cannot open outline font " + settings.outlinePath;
+    return false;
+  }
+  if (FT_Set_Pixel_Sizes(ft.face, 0, static_cast<FT_UInt>(settings.pixelsPerEm))) {
+    *error = "cannot size the outline font";
+    return false;
+  }
 
   BitmapFont font;
   font.faceName = "DICTFONT";
@@ -84,10 +102,14 @@ BitmapFont RenderSpecialFace(const RenderSettings& settings) {
   font.defaultChar = 0x7F;
   for (int byte = font.firstChar; byte <= 0xFF; ++byte) {
     char32_t codePoint = SpecialFaceCodePoint(static_cast<unsigned char>(byte));
-    font.glyphs.push_back(codePoint ? RenderOne(ft.face, codePoint, font.cellHeight, font.ascent)
-                                    : BoxGlyph(font.cellHeight, font.ascent));
+    Glyph glyph = BoxGlyph(font.cellHeight, font.ascent);
+    if (codePoint != 0 && !RenderOne(ft.face, codePoint, font.cellHeight, font.ascent, &glyph, error)) {
+      return false;
+    }
+    font.glyphs.push_back(std::move(glyph));
   }
-  return font;
+  *result = std::move(font);
+  return true;
 }
 
 }  // namespace glossa

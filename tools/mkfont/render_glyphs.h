@@ -13,10 +13,10 @@ struct RenderSettings {
   int pixelsPerEm = 16;
 };
 
-// One glyph per byte from 0x20 to 0xFF, each showing the character the
-// special-face encoding gives that byte; a byte without one gets a box.
-// Throws std::runtime_error when the outline font cannot be used or lacks a
-// character.
-BitmapFont RenderSpecialFace(const RenderSettings& settings);
+// One glyph per byte from 0x20 to 0xFF into *font, each showing the
+// character the special-face encoding gives that byte; a byte without one
+// gets a box. False with *error set when the outline font cannot be used or
+// lacks a character.
+bool RenderSpecialFace(const RenderSettings& settings, BitmapFont* font, std::string* error);
 
 }  // namespace glossa

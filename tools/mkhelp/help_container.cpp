@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "tools/mkhelp/byte_writer.h"
+#include "dict/byte_writer.h"
 
 namespace glossa {
 namespace {
@@ -25,15 +25,15 @@ void AppendInternalFile(ByteWriter& out, const std::vector<uint8_t>& data) {
 
 bool BuildSingleLeafBTree(std::string_view name, std::string_view structure, uint16_t flags,
                           uint16_t pageSize, const std::vector<std::vector<uint8_t>>& entries,
-                          std::vector<uint8_t>& out, std::string& error) {
+                          std::vector<uint8_t>& out, std::string* error) {
   size_t used = kBTreePageHeaderSize;
   for (const auto& e : entries) used += e.size();
   if (used > pageSize) {
-    error = std::string(name) + ": too many entries for one B+ tree page";
+    *error = std::string(name) + ": too many entries for one B+ tree page";
     return false;
   }
   if (structure.size() >= 16) {
-    error = "B+ tree structure string too long";
+    *error = "B+ tree structure string too long";
     return false;
   }
   ByteWriter w;
@@ -61,7 +61,7 @@ bool BuildSingleLeafBTree(std::string_view name, std::string_view structure, uin
   return true;
 }
 
-bool BuildContainer(std::vector<InternalFile> files, std::vector<uint8_t>& out, std::string& error) {
+bool BuildContainer(std::vector<InternalFile> files, std::vector<uint8_t>& out, std::string* error) {
   // The directory is searched by strcmp order of the names.
   std::sort(files.begin(), files.end(),
             [](const InternalFile& a, const InternalFile& b) { return a.name < b.name; });

@@ -24,9 +24,9 @@ struct InternalFile {
 // already in key order). Fails, naming the tree, when they do not fit.
 bool BuildSingleLeafBTree(std::string_view name, std::string_view structure, uint16_t flags,
                           uint16_t pageSize, const std::vector<std::vector<uint8_t>>& entries,
-                          std::vector<uint8_t>& out, std::string& error);
+                          std::vector<uint8_t>& out, std::string* error);
 
 // The whole help file: header, the files in name order, then the directory.
-bool BuildContainer(std::vector<InternalFile> files, std::vector<uint8_t>& out, std::string& error);
+bool BuildContainer(std::vector<InternalFile> files, std::vector<uint8_t>& out, std::string* error);
 
 }  // namespace glossa

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "tools/mkhelp/byte_writer.h"
+#include "dict/byte_writer.h"
 #include "tools/mkhelp/help_container.h"
 #include "tools/mkhelp/help_topic.h"
 
@@ -82,7 +82,7 @@ std::vector<uint8_t> FontFile() {
 }
 
 bool ContextFile(const HelpDocument& document, const std::vector<uint32_t>& offsets,
-                 std::vector<uint8_t>& out, std::string& error) {
+                 std::vector<uint8_t>& out, std::string* error) {
   std::vector<std::pair<int32_t, uint32_t>> rows;
   for (size_t t = 0; t < document.topics.size(); ++t) {
     rows.emplace_back(HelpContextHash(document.topics[t].context), offsets[t]);
@@ -90,7 +90,7 @@ bool ContextFile(const HelpDocument& document, const std::vector<uint32_t>& offs
   std::sort(rows.begin(), rows.end());
   for (size_t i = 1; i < rows.size(); ++i) {
     if (rows[i].first == rows[i - 1].first) {
-      error = "two context names have the same hash";
+      *error = "two context names have the same hash";
       return false;
     }
   }
@@ -105,7 +105,7 @@ bool ContextFile(const HelpDocument& document, const std::vector<uint32_t>& offs
 }
 
 bool TitleTreeFile(const HelpDocument& document, const std::vector<uint32_t>& offsets,
-                   std::vector<uint8_t>& out, std::string& error) {
+                   std::vector<uint8_t>& out, std::string* error) {
   std::vector<std::vector<uint8_t>> entries;
   for (size_t t = 0; t < document.topics.size(); ++t) {  // offsets grow with t
     ByteWriter e;
@@ -134,7 +134,7 @@ int32_t HelpContextHash(std::string_view context) {
   return static_cast<int32_t>(hash);
 }
 
-bool BuildHelpFile(const HelpDocument& document, std::vector<uint8_t>& out, std::string& error) {
+bool BuildHelpFile(const HelpDocument& document, std::vector<uint8_t>& out, std::string* error) {
   TopicFile topic;
   if (!BuildTopicFile(document, topic, error)) return false;
   std::vector<InternalFile> files;

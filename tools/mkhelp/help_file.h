@@ -21,6 +21,6 @@ inline constexpr uint16_t kSystemRecordWindow = 6;
 // Hash under which a context name is found in |CONTEXT.
 int32_t HelpContextHash(std::string_view context);
 
-bool BuildHelpFile(const HelpDocument& document, std::vector<uint8_t>& out, std::string& error);
+bool BuildHelpFile(const HelpDocument& document, std::vector<uint8_t>& out, std::string* error);
 
 }  // namespace glossa

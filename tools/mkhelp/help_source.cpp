@@ -14,14 +14,14 @@ constexpr size_t kMaxParagraphLength = 4000;
 
 struct SourceReader {
   HelpDocument& document;
-  std::string& error;
+  std::string* error;
   int lineNumber = 0;
   std::string pending;  // paragraph being collected, in ANSI
   bool pendingHeading = false;
 };
 
 bool Fail(SourceReader& reader, const std::string& message) {
-  reader.error = "line " + std::to_string(reader.lineNumber) + ": " + message;
+  *reader.error = "line " + std::to_string(reader.lineNumber) + ": " + message;
   return false;
 }
 
@@ -109,7 +109,7 @@ bool ReadLine(SourceReader& reader, std::string_view line) {
 
 }  // namespace
 
-bool ParseHelpSource(std::string_view utf8, HelpDocument& document, std::string& error) {
+bool ParseHelpSource(std::string_view utf8, HelpDocument& document, std::string* error) {
   document = HelpDocument{};
   SourceReader reader{document, error, 0, {}, false};
   if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);
@@ -125,7 +125,7 @@ bool ParseHelpSource(std::string_view utf8, HelpDocument& document, std::string&
   if (document.topics.empty()) return Fail(reader, "no Topic: line");
   for (const HelpTopic& topic : document.topics) {
     if (topic.paragraphs.empty()) {
-      error = "topic '" + topic.context + "' has no text";
+      *error = "topic '" + topic.context + "' has no text";
       return false;
     }
   }

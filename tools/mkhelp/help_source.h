@@ -33,6 +33,6 @@ struct HelpDocument {
 
 // Reads a help source. On failure returns false with a message naming the
 // line in *error.
-bool ParseHelpSource(std::string_view utf8, HelpDocument& document, std::string& error);
+bool ParseHelpSource(std::string_view utf8, HelpDocument& document, std::string* error);
 
 }  // namespace glossa

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/mkhelp/byte_writer.h"
+#include "dict/byte_writer.h"
 
 namespace glossa {
 namespace {
@@ -193,9 +193,9 @@ std::vector<uint8_t> SplitIntoBlocks(const std::vector<LinkDraft>& links,
 
 }  // namespace
 
-bool BuildTopicFile(const HelpDocument& document, TopicFile& out, std::string& error) {
+bool BuildTopicFile(const HelpDocument& document, TopicFile& out, std::string* error) {
   if (document.topics.empty()) {
-    error = "no topics";
+    *error = "no topics";
     return false;
   }
   std::vector<LinkDraft> links = DraftLinks(document);
@@ -205,7 +205,7 @@ bool BuildTopicFile(const HelpDocument& document, TopicFile& out, std::string& e
     pos += LinkSize(link);
   }
   if (BlockOf(pos) >= kMaxTopicBlocks) {
-    error = "help text too long";
+    *error = "help text too long";
     return false;
   }
   out.topicOffsets = TopicOffsets(links, document.topics.size());

@@ -32,6 +32,6 @@ struct TopicFile {
   std::vector<uint32_t> topicOffsets;  // one per topic, for |CONTEXT and |TTLBTREE
 };
 
-bool BuildTopicFile(const HelpDocument& document, TopicFile& out, std::string& error);
+bool BuildTopicFile(const HelpDocument& document, TopicFile& out, std::string* error);
 
 }  // namespace glossa

@@ -1,44 +1,52 @@
 // mkhelp SOURCE OUTPUT — writes the program's help file from its text source.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "dict/atomic_file.h"
 #include "tools/mkhelp/help_file.h"
 #include "tools/mkhelp/help_source.h"
+
+namespace {
+
+// Reads, builds and writes; false with *error naming the file at fault.
+bool MakeHelp(const std::string& sourcePath, const std::string& outputPath, std::string* error) {
+  errno = 0;
+  std::ifstream in(sourcePath, std::ios::binary);
+  std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    *error = sourcePath + ": cannot read: " + (errno != 0 ? std::strerror(errno) : "unknown error");
+    return false;
+  }
+  glossa::HelpDocument document;
+  std::vector<uint8_t> bytes;
+  std::string message;
+  if (!glossa::ParseHelpSource(source, document, &message) ||
+      !glossa::BuildHelpFile(document, bytes, &message)) {
+    *error = sourcePath + ": " + message;
+    return false;
+  }
+  if (!glossa::WriteFileAtomically(outputPath, bytes, &message)) {
+    *error = outputPath + ": " + message;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: mkhelp SOURCE OUTPUT\n");
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "mkhelp: cannot read %s\n", argv[1]);
-    return 1;
-  }
-  std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  glossa::HelpDocument document;
   std::string error;
-  std::vector<uint8_t> bytes;
-  if (!glossa::ParseHelpSource(source, document, error) || !glossa::BuildHelpFile(document, bytes, error)) {
-    std::fprintf(stderr, "mkhelp: %s: %s\n", argv[1], error.c_str());
-    return 1;
-  }
-  std::string temp = std::string(argv[2]) + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      std::fprintf(stderr, "mkhelp: cannot write %s\n", temp.c_str());
-      return 1;
-    }
-  }
-  if (std::rename(temp.c_str(), argv[2]) != 0) {
-    std::fprintf(stderr, "mkhelp: cannot write %s\n", argv[2]);
-    std::remove(temp.c_str());
+  if (!MakeHelp(argv[1], argv[2], &error)) {
+    std::fprintf(stderr, "mkhelp: %s\n", error.c_str());
     return 1;
   }
   return 0;

@@ -18,6 +18,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "dict/language.h"
+#include "morph/english.h"
 #include "morph/recognize.h"
 #include "tools/morphbatch/spanish_fit.h"
 
@@ -45,16 +47,19 @@ std::string Join(const std::vector<std::string>& parts, char separator) {
 
 // Headword texts longer than a headword may be are refused with an empty
 // answer rather than handed to the engine.
-constexpr size_t kMaxHeadwordText = 127;
+constexpr size_t kMaxHeadwordText = glossa::kMaxHeadwordText;
 
 int EnglishForms() {
   std::string line;
-  std::vector<char> list(glossa::kEnglishFormListSize);
   while (std::getline(std::cin, line)) {
     std::vector<std::string> forms;
     if (line.size() <= kMaxHeadwordText) {
-      glossa::BuildEnglishForms(line.c_str(), list.data());
-      for (const char* p = list.data(); *p; p += std::strlen(p) + 1) forms.emplace_back(p);
+      glossa::kEnglishLanguage.acceptedForms(
+          line.c_str(),
+          [](const char* form, void* out) {
+            static_cast<std::vector<std::string>*>(out)->emplace_back(form);
+          },
+          &forms);
     }
     std::cout << Join(forms, '\t') << '\n';
   }

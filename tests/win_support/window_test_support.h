@@ -1,6 +1,7 @@
-// Helpers of the auxiliary window tests: finding this thread's windows,
-// pumping messages, and answering the message boxes the code under test
-// shows, recording what they said.
+// Helpers of the Windows tests that make windows: the module, the message
+// pump, this thread's windows of one class, the keyboard's modifier keys,
+// and answering the message boxes the code under test shows, recording
+// what they said.
 #pragma once
 
 #include <windows.h>
@@ -8,16 +9,43 @@
 #include <string>
 #include <vector>
 
-namespace auxtest {
+namespace glossa::wintest {
 
 inline HINSTANCE Module() { return GetModuleHandleA(nullptr); }
 
-inline void Pump() {
+// Lets every queued message through, as the program's message loop would.
+// With a dialog, its keys go through the dialog manager first, as in the
+// loop of a modeless dialog.
+inline void Pump(HWND dialog = nullptr) {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (dialog && IsDialogMessageA(dialog, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
+}
+
+// Pumps until done() holds or `milliseconds` have passed; whether it holds.
+// For effects that arrive through the message queue at their own pace.
+template <typename Done>
+bool PumpUntil(Done done, DWORD milliseconds = 5000) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    Pump();
+    if (done()) return true;
+    if (GetTickCount() - start > milliseconds) return false;
+    Sleep(10);
+  }
+}
+
+// Sets Shift and Ctrl in this thread's keyboard state, which GetKeyState
+// reads: the keys a control sees held while a test sends it messages.
+inline void SetModifierKeys(bool shift, bool control = false) {
+  BYTE state[256];
+  GetKeyboardState(state);
+  state[VK_SHIFT] = shift ? 0x80 : 0;
+  state[VK_CONTROL] = control ? 0x80 : 0;
+  SetKeyboardState(state);
 }
 
 // This thread's top-level windows of one class.
@@ -38,6 +66,24 @@ inline std::vector<HWND> ThreadWindows(const char* className) {
       reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
+
+// The system's setting of wheel lines a notch while an instance lives; a
+// number other than the usual 3 shows that the setting is what counts.
+class WheelSetting {
+ public:
+  explicit WheelSetting(UINT lines) {
+    SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &saved_, 0);
+    set_ = SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0) != FALSE;
+  }
+  ~WheelSetting() { SystemParametersInfoA(SPI_SETWHEELSCROLLLINES, saved_, nullptr, 0); }
+  WheelSetting(const WheelSetting&) = delete;
+  WheelSetting& operator=(const WheelSetting&) = delete;
+  bool Set() const { return set_; }
+
+ private:
+  UINT saved_ = 3;
+  bool set_ = false;
+};
 
 struct MessageBoxSeen {
   std::string text;
@@ -92,4 +138,4 @@ class MessageBoxAnswerer {
   UINT_PTR timer_;
 };
 
-}  // namespace auxtest
+}  // namespace glossa::wintest

@@ -1,0 +1,40 @@
+// A JSON document built value by value: objects, arrays, strings, numbers,
+// true, false and null, with commas where they belong. Strings are taken as
+// UTF-8 and written with '"', '\' and every control character escaped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glossa::cli {
+
+class JsonWriter {
+ public:
+  JsonWriter& BeginObject();
+  JsonWriter& EndObject();
+  JsonWriter& BeginArray();
+  JsonWriter& EndArray();
+  // The name of the next member of the open object.
+  JsonWriter& Key(std::string_view name);
+  JsonWriter& String(std::string_view utf8);
+  JsonWriter& Number(int64_t value);
+  JsonWriter& Bool(bool value);
+  JsonWriter& Null();
+
+  // The document so far.
+  const std::string& Text() const { return out_; }
+
+ private:
+  void BeforeValue();
+
+  std::string out_;
+  std::vector<bool> empty_;  // per open object or array: nothing in it yet
+  bool afterKey_ = false;
+};
+
+// s as a JSON string literal, quotes included.
+std::string JsonString(std::string_view utf8);
+
+}  // namespace glossa::cli
