@@ -192,7 +192,7 @@ TEST(FormSearchBounds, PrefixesWithHighBytesAreFound) {
   const std::vector<WriterEntry> entries = {{"sea{N}", ""},  {"set{N}", ""}, {"se\xA4or{N}", ""},
                                             {"sez{N}", ""},  {"sz{N}", ""},  {"\x87ola{N}", ""},
                                             {"seta{N}", ""}, {"sew{V}", ""}};
-  const std::string path = "high-bytes-ENGLSPAN.DIC";
+  const std::string path = testing::TempDir() + "high-bytes-ENGLSPAN.DIC";
   std::string error;
   ASSERT_TRUE(WriteDictionary(
       path, kEnglishLanguage, entries,
