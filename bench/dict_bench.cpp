@@ -98,7 +98,9 @@ class Times {
   void Report(benchmark::State& state, size_t perIteration) {
     if (ns_.empty()) return;
     std::sort(ns_.begin(), ns_.end());
-    const auto at = [this](double q) { return ns_[std::min(ns_.size() - 1, static_cast<size_t>(q * ns_.size()))]; };
+    const auto at = [this](double q) {
+      return ns_[std::min(ns_.size() - 1, static_cast<size_t>(q * ns_.size()))];
+    };
     state.counters["median_us"] = at(0.5) / 1e3;
     state.counters["p99_us"] = at(0.99) / 1e3;
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(perIteration));
@@ -172,7 +174,8 @@ void BM_PrefixSearch(benchmark::State& state, const Language* language) {
   Dictionary dictionary(*language);
   if (!OpenShipped(dictionary, state)) return;
   std::vector<std::string> prefixes;
-  for (const std::string& w : HeldOutWords(*language)) prefixes.push_back(Collated(dictionary, w.substr(0, 3)));
+  for (const std::string& w : HeldOutWords(*language))
+    prefixes.push_back(Collated(dictionary, w.substr(0, 3)));
   Times times;
   for (auto _ : state) {
     for (const std::string& p : prefixes)
@@ -215,7 +218,7 @@ void BM_Open(benchmark::State& state, const Language* language) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
 }
 
-// The part of Open after the file is read: unscrambling the texts and the
+// What Open does after the file is read: unscrambling the texts and the
 // checks. Copying the file's bytes for each round is not timed.
 void BM_OpenChecks(benchmark::State& state, const Language* language) {
   const std::vector<unsigned char> bytes = FileBytes(ShippedPath(*language));
@@ -263,15 +266,16 @@ void BM_OpenZeroedFormIndex16MB(benchmark::State& state) {
       return;
     }
     // What a lookup finds in what is left open: nothing, at once.
-    ForEachMatchingWord(dictionary, "aaaa", [](int32_t word, const char*) { benchmark::DoNotOptimize(word); });
+    ForEachMatchingWord(dictionary, "aaaa",
+                        [](int32_t word, const char*) { benchmark::DoNotOptimize(word); });
   }
   state.SetLabel(dictionary.openError());
 }
 
 // dictc's work on a shipped source: parsing and compiling.
 void BM_CompileShipped(benchmark::State& state, const Language* language) {
-  const std::string source =
-      std::string(GLOSSA_SOURCE_DIR) + "/data/" + (language == &kEnglishLanguage ? "englspan.txt" : "spanengl.txt");
+  const std::string source = std::string(GLOSSA_SOURCE_DIR) + "/data/" +
+                             (language == &kEnglishLanguage ? "englspan.txt" : "spanengl.txt");
   const std::string output = Scratch().File(std::string("compiled-") + language->fileName);
   for (auto _ : state) {
     std::vector<WriterEntry> entries;
@@ -324,7 +328,9 @@ void Compile(benchmark::State& state, const Language& language, const std::vecto
   }
 }
 
-void BM_CompileEnglish50k(benchmark::State& state) { Compile(state, kEnglishLanguage, GeneratedSource(50000)); }
+void BM_CompileEnglish50k(benchmark::State& state) {
+  Compile(state, kEnglishLanguage, GeneratedSource(50000));
+}
 
 void BM_CompileSpanishVerbs50k(benchmark::State& state) {
   std::vector<WriterEntry> source = GeneratedSource(50000);

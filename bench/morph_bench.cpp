@@ -1,5 +1,6 @@
 // Cost of confirming one candidate headword of an inflected-form search: a
-// Spanish verb regenerates up to 61 forms, an English headword its form list.
+// Spanish verb makes the few of its forms the typed word could be (against
+// making all 61 and more), an English headword its form list.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -43,6 +44,18 @@ void BM_SpanishFormMatches(benchmark::State& state) {
   state.SetLabel(std::string(c.typed) + " / " + glossa::CodePageToUtf8(c.headword, glossa::CodePage::kOem));
 }
 BENCHMARK(BM_SpanishFormMatches)->DenseRange(0, std::size(kSpanish) - 1);
+
+// The same checks making every form, as the check did before it learned
+// which forms a typed word can be.
+void BM_SpanishFormMatchesEveryForm(benchmark::State& state) {
+  const Candidate& c = kSpanish[state.range(0)];
+  char typed[glossa::kFormSize];
+  std::strcpy(typed, c.typed);
+  glossa::CollateSpanish(typed);
+  for (auto _ : state) benchmark::DoNotOptimize(glossa::SpanishFormMatchesMakingEveryForm(typed, c.headword));
+  state.SetLabel(std::string(c.typed) + " / " + glossa::CodePageToUtf8(c.headword, glossa::CodePage::kOem));
+}
+BENCHMARK(BM_SpanishFormMatchesEveryForm)->DenseRange(0, std::size(kSpanish) - 1);
 
 void BM_EnglishFormMatches(benchmark::State& state) {
   const Candidate& c = kEnglish[state.range(0)];

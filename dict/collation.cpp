@@ -34,7 +34,9 @@ const CharTable& Table() {
 }
 
 // The collation byte of the English character at in, 0 for a dropped one.
-inline unsigned char EnglishStep(const unsigned char* e, const char*& in) { return e[static_cast<unsigned char>(*in++)]; }
+inline unsigned char EnglishStep(const unsigned char* e, const char*& in) {
+  return e[static_cast<unsigned char>(*in++)];
+}
 
 // The collation byte of the Spanish letter at in (ch and ll are one letter
 // each, and take in past both bytes), 0 for a dropped character.
@@ -84,7 +86,11 @@ bool CollatesTo(const char* text, const char* collated) {
 
 void CollateEnglish(char* text) { Collate<EnglishStep>(text); }
 void CollateSpanish(char* text) { Collate<SpanishStep>(text); }
-bool CollatesToEnglish(const char* text, const char* collated) { return CollatesTo<EnglishStep>(text, collated); }
-bool CollatesToSpanish(const char* text, const char* collated) { return CollatesTo<SpanishStep>(text, collated); }
+bool CollatesToEnglish(const char* text, const char* collated) {
+  return CollatesTo<EnglishStep>(text, collated);
+}
+bool CollatesToSpanish(const char* text, const char* collated) {
+  return CollatesTo<SpanishStep>(text, collated);
+}
 
 }  // namespace glossa

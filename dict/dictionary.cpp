@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -17,45 +19,55 @@ std::string Number(int64_t v) { return std::to_string(v); }
 
 // Whether the file can be read as a dictionary at all: it exists and is a
 // regular file (a directory cannot be read, and opening a FIFO or a device
-// would wait for a writer). "" when it is, else why not.
-std::string NotARegularFile(const char* fileName) {
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(fileName, ec);
-  switch (status.type()) {
-    case std::filesystem::file_type::regular:
-      return "";
-    case std::filesystem::file_type::not_found:
-      return std::strerror(ENOENT);
-    case std::filesystem::file_type::directory:
-      return "is a directory";
-    case std::filesystem::file_type::none:
-      return ec ? ec.message() : "cannot be examined";
-    default:
-      return "not a regular file";
+// would wait for a writer). "" when it is, else why not; *size is its size,
+// or -1 when the file system does not say. A name the file system library
+// cannot convert (it refuses some narrow names on Windows) is simply
+// opened and read.
+std::string NotARegularFile(const char* fileName, int64_t* size) {
+  *size = -1;
+  try {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(fileName, ec);
+    switch (status.type()) {
+      case std::filesystem::file_type::regular:
+        break;
+      case std::filesystem::file_type::not_found:
+        return std::strerror(ENOENT);
+      case std::filesystem::file_type::directory:
+        return "is a directory";
+      case std::filesystem::file_type::none:
+        return ec ? ec.message() : "cannot be examined";
+      default:
+        return "not a regular file";
+    }
+    const uintmax_t n = std::filesystem::file_size(fileName, ec);
+    if (!ec) *size = static_cast<int64_t>(std::min<uintmax_t>(n, INT64_MAX));
+  } catch (const std::exception&) {
+    *size = -1;
   }
+  return "";
 }
 
 // The whole file into bytes: one read of the size the file system gives,
 // then reads until the end in case the file grew. "" on success, else why
 // it failed.
 std::string ReadWholeFile(const char* fileName, int64_t maxSize, std::vector<unsigned char>& bytes) {
-  if (std::string why = NotARegularFile(fileName); !why.empty()) return why;
-  std::error_code ec;
-  const uintmax_t size = std::filesystem::file_size(fileName, ec);
-  const auto tooLarge = [maxSize](uintmax_t n) {
-    return "file too large: " + std::to_string(n) + " bytes, a dictionary has at most " + Number(maxSize);
+  int64_t size = -1;
+  if (std::string why = NotARegularFile(fileName, &size); !why.empty()) return why;
+  const auto tooLarge = [maxSize](int64_t n) {
+    return "file too large: " + Number(n) + " bytes, a dictionary has at most " + Number(maxSize);
   };
-  if (!ec && size > static_cast<uintmax_t>(maxSize)) return tooLarge(size);
+  if (size > maxSize) return tooLarge(size);
   errno = 0;
   std::FILE* file = std::fopen(fileName, "rb");
   if (file == nullptr) return errno != 0 ? std::strerror(errno) : "cannot be opened";
-  bytes.assign(ec ? size_t{64} << 10 : static_cast<size_t>(size) + 1, 0);
+  bytes.assign(size < 0 ? size_t{64} << 10 : static_cast<size_t>(size) + 1, 0);
   size_t used = 0;
   std::string why;
   for (;;) {
     if (used == bytes.size()) {
       if (static_cast<int64_t>(used) > maxSize) {
-        why = tooLarge(used);
+        why = tooLarge(static_cast<int64_t>(used));
         break;
       }
       bytes.resize(std::min<size_t>(bytes.size() * 2, static_cast<size_t>(maxSize) + 1));
@@ -68,12 +80,18 @@ std::string ReadWholeFile(const char* fileName, int64_t maxSize, std::vector<uns
     }
   }
   std::fclose(file);
-  if (why.empty() && static_cast<int64_t>(used) > maxSize) why = tooLarge(used);
+  if (why.empty() && static_cast<int64_t>(used) > maxSize) why = tooLarge(static_cast<int64_t>(used));
   bytes.resize(why.empty() ? used : 0);
   return why;
 }
 
 bool StartsWith(const char* h, const char* s, size_t n) { return std::strncmp(h, s, n) == 0; }
+
+// A form record's prefix as a number that orders as its bytes do.
+uint32_t PrefixKey(const unsigned char* p) {
+  return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+         static_cast<uint32_t>(p[2]) << 8 | p[3];
+}
 
 }  // namespace
 
@@ -167,7 +185,8 @@ bool Dictionary::CheckWordIndex() {
       const int32_t at = TextOffset(n, column);
       const int32_t next = n + 1 < words ? TextOffset(n + 1, column) : area.length;
       const auto fail = [&](const std::string& what) {
-        return Fail("not a dictionary: " + std::string(area.name) + " text of word " + Number(n) + " " + what);
+        return Fail("not a dictionary: " + std::string(area.name) + " text of word " + Number(n) + " " +
+                    what);
       };
       if (n == 0 && at != 0) return fail("starts at " + Number(at) + ", not at the start of its area");
       if (next <= at || next > area.length) {
@@ -175,7 +194,8 @@ bool Dictionary::CheckWordIndex() {
                     Number(area.length) + " bytes");
       }
       const int32_t length = next - at;
-      if (length > area.maxText) return fail("is " + Number(length) + " bytes, more than " + Number(area.maxText));
+      if (length > area.maxText)
+        return fail("is " + Number(length) + " bytes, more than " + Number(area.maxText));
       if (std::memchr(base + at, 0, static_cast<size_t>(length)) != base + next - 1) {
         return fail("does not end in its only NUL");
       }
@@ -203,15 +223,19 @@ bool Dictionary::CheckFormIndex() {
     }
     if (word >= words) return fail("names word " + Number(word) + ", the file has " + Number(words));
     if (k > 0) {
-      const int order = std::memcmp(FormRecord(k - 1) + 2, prefix, kFormPrefixSize);
-      if (order > 0) return Fail("not a dictionary: form records " + Number(k - 1) + " and " + Number(k) +
-                                 " are out of order");
-      if (order < 0) {
-        for (int32_t j = runStart; j < k; ++j) inRun[static_cast<size_t>(FormRecordWord(FormRecord(j)))] = false;
+      const uint32_t before = PrefixKey(FormRecord(k - 1) + 2), key = PrefixKey(prefix);
+      if (before > key) {
+        return Fail("not a dictionary: form records " + Number(k - 1) + " and " + Number(k) +
+                    " are out of order");
+      }
+      if (before < key) {
+        for (int32_t j = runStart; j < k; ++j)
+          inRun[static_cast<size_t>(FormRecordWord(FormRecord(j)))] = false;
         runStart = k;
       }
     }
-    if (inRun[static_cast<size_t>(word)]) return fail("names word " + Number(word) + " twice under one prefix");
+    if (inRun[static_cast<size_t>(word)])
+      return fail("names word " + Number(word) + " twice under one prefix");
     inRun[static_cast<size_t>(word)] = true;
   }
   return true;

@@ -9,9 +9,24 @@
 namespace glossa {
 namespace {
 
+// A prefix of at most four bytes, NUL-padded, as a number that orders as
+// its bytes do: the first four bytes of s up to its NUL, or a record's
+// prefix (padded with NULs, as Open has checked).
+uint32_t PrefixKey(const char* s) {
+  uint32_t key = 0;
+  int i = 0;
+  for (; i < kFormPrefixSize && s[i] != '\0'; ++i) key = key << 8 | static_cast<unsigned char>(s[i]);
+  return key << (8 * (kFormPrefixSize - i));
+}
+uint32_t RecordKey(const unsigned char* record) {
+  return static_cast<uint32_t>(record[2]) << 24 | static_cast<uint32_t>(record[3]) << 16 |
+         static_cast<uint32_t>(record[4]) << 8 | record[5];
+}
+
 // s against a record's prefix: at most four bytes, ending at a NUL.
 int ComparePrefix(const char* s, const unsigned char* record) {
-  return std::strncmp(s, reinterpret_cast<const char*>(record + 2), kFormPrefixSize);
+  const uint32_t a = PrefixKey(s), b = RecordKey(record);
+  return a < b ? -1 : a > b ? 1 : 0;
 }
 
 constexpr int kConfirmed = 0, kRejected = 1, kRunEnded = 2;
@@ -38,18 +53,19 @@ int32_t LongestRun(const Dictionary& dictionary) {
 int32_t FindFirstFormRecord(const Dictionary& dictionary, const char* s) {
   // The records are sorted by prefix: bisect to the first one whose prefix
   // is not below s, then see whether it is s's.
+  const uint32_t key = PrefixKey(s);
   int32_t lo = 0, hi = dictionary.FormRecordCount();
   while (lo < hi) {
     const int32_t mid = lo + (hi - lo) / 2;
     const unsigned char* record = dictionary.FormRecord(mid);
-    if (record != nullptr && ComparePrefix(s, record) > 0) {
+    if (record != nullptr && RecordKey(record) < key) {
       lo = mid + 1;
     } else {
       hi = mid;
     }
   }
   const unsigned char* record = dictionary.FormRecord(lo);
-  return record != nullptr && ComparePrefix(s, record) == 0 ? lo : -1;
+  return record != nullptr && RecordKey(record) == key ? lo : -1;
 }
 
 int CheckFormRecord(const Dictionary& dictionary, int32_t k, const char* s) {
@@ -83,8 +99,8 @@ int32_t FirstMatchingFormRecord(const Dictionary& dictionary, const char* s) {
 void ForEachMatchingWord(const Dictionary& dictionary, const char* s, MatchVisitor visit, void* context) {
   const int32_t first = FindFirstFormRecord(dictionary, s);
   if (first < 0) return;
-  const auto end =
-      static_cast<int32_t>(std::min<int64_t>(dictionary.FormRecordCount(), int64_t{first} + LongestRun(dictionary)));
+  const auto end = static_cast<int32_t>(
+      std::min<int64_t>(dictionary.FormRecordCount(), int64_t{first} + LongestRun(dictionary)));
   for (int32_t r = first; r < end; ++r) {
     int32_t word = 0;
     const char* headword = "";

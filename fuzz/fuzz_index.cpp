@@ -7,7 +7,7 @@
 //             with 65,536 words and 42 of them the form index is 16 MB
 //   byte 3    bit 0 Spanish, bit 1 zero the whole form index
 //   then      damages of 8 bytes each: kind, then three 16-bit values
-//             (where, how many, what) scaled to the part they damage.
+//             (where, how many, what) scaled to what they damage.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

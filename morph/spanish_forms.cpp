@@ -244,7 +244,7 @@ bool TooLong(const char* headwordText) {
 //    two letters) only where a text it looks for occurs, so the stem up to
 //    the first letter that begins any such text of the class is kept by
 //    every form built on the stem; a collation string of a longer text
-//    begins with that of the kept part less its last letter (ch and ll join
+//    begins with that of the kept letters less the last one (ch and ll join
 //    across the cut).
 //  - The ending after the stem depends only on the class, the infinitive's
 //    vowel and whether the headword is pronominal: it is learned from a
@@ -308,8 +308,9 @@ class CollatedTexts {
   }
   bool AnyEnds(std::string_view s) const {
     if (s.empty()) return false;
-    return std::any_of(texts_.begin(), texts_.end(),
-                       [s](const std::string& t) { return !t.empty() && t.back() == s.back() && s.ends_with(t); });
+    return std::any_of(texts_.begin(), texts_.end(), [s](const std::string& t) {
+      return !t.empty() && t.back() == s.back() && s.ends_with(t);
+    });
   }
   bool AnyBegins(std::string_view s) const {
     return std::any_of(texts_.begin(), texts_.end(), [s](const std::string& t) { return s.starts_with(t); });
@@ -383,7 +384,8 @@ void LearnEndings(Endings& endings, int conjugationClass, char vowel, bool prono
 const Endings& EndingsOf(int conjugationClass, int vowelIndex, bool pronominal) {
   static Endings table[kClasses][3][2];
   Endings& endings = table[conjugationClass][vowelIndex][pronominal];
-  std::call_once(endings.made, LearnEndings, std::ref(endings), conjugationClass, "aei"[vowelIndex], pronominal);
+  std::call_once(endings.made, LearnEndings, std::ref(endings), conjugationClass, "aei"[vowelIndex],
+                 pronominal);
   return endings;
 }
 
@@ -416,6 +418,12 @@ class FormFilter {
       const std::string_view word = HeadwordProper(headwordText);
       Keep(word.substr(0, word.size() > 2 ? word.size() - 2 : 0));
     }
+  }
+
+  // Whether the filter knows what form k looks like.
+  bool KnowsShape(int k) const {
+    if (!known_ || endings_ == nullptr || k < 0 || k >= kVerbForms) return known_;
+    return k != kImperativeTuForm && k != kPastParticipleForm && endings_->kind[k] != kUnknownForm;
   }
 
   // Whether form k (as SpanishFormAt numbers them) could be the typed word.
@@ -457,8 +465,8 @@ class FormFilter {
   // A verb form with attached pronouns ends with one; lo, la, le, los, las,
   // les make one letter with a base's final l (sal + lo).
   bool MayHavePronouns() const {
-    static const CollatedTexts ends({"me", "te", "se", "lo", "la", "le", "nos", "os", "los", "las", "les", "llo",
-                                     "lla", "lle", "llos", "llas", "lles"});
+    static const CollatedTexts ends({"me", "te", "se", "lo", "la", "le", "nos", "os", "los", "las", "les",
+                                     "llo", "lla", "lle", "llos", "llas", "lles"});
     return !enabled_ || ends.AnyEnds(typed_);
   }
 
@@ -547,11 +555,15 @@ int Matches(const char* typed, const char* headwordText, bool filtered) {
   const int count = SpanishFormCount(headwordText);
   const FormFilter filter(typed, headwordText, count, filtered);
   char participle[kFormSize] = "";
-  for (int k = count - 1; k >= 0; --k) {
-    if (!filter.MayBeForm(k)) continue;
-    SpanishFormAt(k, headwordText, form);
-    if (CollatesToSpanish(form, typed)) return 1;
-    if (k == kPastParticipleForm && count == kVerbForms) std::strcpy(participle, form);
+  // The forms whose shape the typed word has first, as one of them is
+  // usually it; then those whose shape is not known.
+  for (const bool known : {true, false}) {
+    for (int k = count - 1; k >= 0; --k) {
+      if (filter.KnowsShape(k) != known || !filter.MayBeForm(k)) continue;
+      SpanishFormAt(k, headwordText, form);
+      if (CollatesToSpanish(form, typed)) return 1;
+      if (k == kPastParticipleForm && count == kVerbForms) std::strcpy(participle, form);
+    }
   }
   if (count != kVerbForms) return 0;
   bool agrees = false;
@@ -568,13 +580,16 @@ int Matches(const char* typed, const char* headwordText, bool filtered) {
   if (proclitic) return 1;
   if (!filter.MayHavePronouns()) return 0;
   return ForEachPronounBase(
-      headwordText, [typed](const char* base, Pronouns first) { return BaseWithPronouns(typed, base, first); },
+      headwordText,
+      [typed](const char* base, Pronouns first) { return BaseWithPronouns(typed, base, first); },
       [&filter](int k) { return !filter.MayBeBase(k); });
 }
 
 }  // namespace
 
-int SpanishFormMatches(const char* typed, const char* headwordText) { return Matches(typed, headwordText, true); }
+int SpanishFormMatches(const char* typed, const char* headwordText) {
+  return Matches(typed, headwordText, true);
+}
 
 int SpanishFormMatchesMakingEveryForm(const char* typed, const char* headwordText) {
   return Matches(typed, headwordText, false);

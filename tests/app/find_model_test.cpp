@@ -119,12 +119,14 @@ class FindFixture : public ::testing::Test {
     }
     std::string error;
     ASSERT_TRUE(WriteDictionary(
-        "find-model-ENGLSPAN.DIC", kEnglishLanguage, entries,
+        Path(), kEnglishLanguage, entries,
         [](const std::string& t, std::vector<std::string>& f) { AcceptedForms(t, kEnglishLanguage, f); },
         nullptr, &error))
         << error;
   }
-  void SetUp() override { ASSERT_TRUE(english_.Open("find-model-ENGLSPAN.DIC")); }
+  void SetUp() override { ASSERT_TRUE(english_.Open(Path().c_str())); }
+  // In the test framework's temporary folder, never the working one.
+  static std::string Path() { return testing::TempDir() + "find-model-ENGLSPAN.DIC"; }
 
   std::vector<std::string> RowsFor(const char* typedUtf8, bool indexReady = true) const {
     // The texts say which headword a row is.
