@@ -16,7 +16,7 @@ uint32_t PrefixKey(const char* s) {
   uint32_t key = 0;
   int i = 0;
   for (; i < kFormPrefixSize && s[i] != '\0'; ++i) key = key << 8 | static_cast<unsigned char>(s[i]);
-  return key << (8 * (kFormPrefixSize - i));
+  return i == 0 ? 0 : key << (8 * (kFormPrefixSize - i));
 }
 uint32_t RecordKey(const unsigned char* record) {
   return static_cast<uint32_t>(record[2]) << 24 | static_cast<uint32_t>(record[3]) << 16 |
