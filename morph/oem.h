@@ -17,6 +17,26 @@ inline constexpr char kOemUAcute = '\xA3';      // ú
 inline constexpr char kOemNTilde = '\xA4';      // ñ
 inline constexpr char kOemUDiaeresis = '\x81';  // ü
 
+// The vowel without its acute accent (á -> a); any other byte unchanged.
+constexpr char Unaccented(char c) {
+  switch (c) {
+    case kOemAAcute:
+      return 'a';
+    case kOemEAcute:
+      return 'e';
+    case kOemIAcute:
+      return 'i';
+    case kOemOAcute:
+      return 'o';
+    case kOemUAcute:
+      return 'u';
+    default:
+      return c;
+  }
+}
+
+constexpr bool IsAccentedVowel(char c) { return Unaccented(c) != c; }
+
 template <std::size_t N>
 struct OemText {
   char bytes[N]{};

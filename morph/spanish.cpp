@@ -148,24 +148,6 @@ char Accented(char c) {
   }
 }
 
-char Unaccented(char c) {
-  switch (c) {
-    case kOemAAcute:
-      return 'a';
-    case kOemEAcute:
-      return 'e';
-    case kOemIAcute:
-      return 'i';
-    case kOemOAcute:
-      return 'o';
-    case kOemUAcute:
-      return 'u';
-    default:
-      return c;
-  }
-}
-
-bool IsAcute(char c) { return Unaccented(c) != c; }
 // a, e, o with or without their accent.
 bool IsStrongVowel(char c) { return IsOneOf(Unaccented(c), "aeo"); }
 // i, u, ü with or without an accent.
@@ -178,8 +160,8 @@ bool IsVowel(char c) { return IsStrongVowel(c) || IsWeakVowel(c); }
 // spelling rules count them (guion, rio, hui).
 bool Hiatus(char a, char b) {
   if (IsStrongVowel(a) && IsStrongVowel(b)) return true;
-  return (IsAcute(a) && IsWeakVowel(a) && IsStrongVowel(b)) ||
-         (IsAcute(b) && IsWeakVowel(b) && IsStrongVowel(a));
+  return (IsAccentedVowel(a) && IsWeakVowel(a) && IsStrongVowel(b)) ||
+         (IsAccentedVowel(b) && IsWeakVowel(b) && IsStrongVowel(a));
 }
 
 // The vowel groups of a word, one a syllable: first and one-past-last
@@ -229,7 +211,7 @@ bool EndsInVowelNOrS(const FixedText<N>& word) {
 template <int N>
 int StressedVowel(const FixedText<N>& word) {
   for (int i = 0; i < word.length; ++i) {
-    if (IsAcute(word.chars[i])) return i;
+    if (IsAccentedVowel(word.chars[i])) return i;
   }
   const VowelGroups<N> groups(word);
   if (groups.count == 0) return -1;
@@ -281,7 +263,7 @@ void AccentCompoundOfVer(const Form& infinitive, Form& form) {
   Form part;
   part.Assign(form.c_str() + prefix, form.length - prefix);
   for (int i = 0; i < part.length; ++i) {
-    if (IsAcute(part.chars[i])) return;
+    if (IsAccentedVowel(part.chars[i])) return;
   }
   if (Syllables(part) != 1 || !EndsInVowelNOrS(part)) return;
   const int pos = StressedVowel(part);

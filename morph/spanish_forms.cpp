@@ -45,27 +45,6 @@ TensePerson VerbForm(int k) {
   return {kInfinitive, 0};
 }
 
-bool IsAccentedVowel(char c) {
-  return c == kOemAAcute || c == kOemEAcute || c == kOemIAcute || c == kOemOAcute || c == kOemUAcute;
-}
-
-char Unaccented(char c) {
-  switch (c) {
-    case kOemAAcute:
-      return 'a';
-    case kOemEAcute:
-      return 'e';
-    case kOemIAcute:
-      return 'i';
-    case kOemOAcute:
-      return 'o';
-    case kOemUAcute:
-      return 'u';
-    default:
-      return c;
-  }
-}
-
 // país -> países, canción -> canciones, inglés -> ingleses, luz -> luces.
 void EsPlural(Form& word) {
   int n = word.length;

@@ -10,6 +10,8 @@ form a rule makes."""
 import os
 import re
 
+import sources
+
 CODE_CHARS = set("VNA12")
 
 # Joins the words of a multiword form (took off). The recognition splits a
@@ -430,19 +432,9 @@ ALLOWED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "allowed-en.t
 
 
 def ReadAllowed(path=ALLOWED):
-    """{word: reason} from a list of English headwords kept although no
-    spelling source knows them (lines 'word<TAB>reason', '#' comments)."""
-    allowed = {}
-    with open(path, encoding="utf-8") as f:
-        for n, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cols = line.split("\t")
-            if len(cols) != 2 or not cols[0].strip() or not cols[1].strip():
-                raise ValueError("%s:%d: want word<TAB>reason" % (path, n))
-            allowed[cols[0]] = cols[1]
-    return allowed
+    """{word: reason}: the English headwords kept although no spelling source
+    knows them."""
+    return sources.ReadReasons(path)
 
 
 class HeadwordVetting:

@@ -71,6 +71,31 @@ def ReadGenerator(dumpPath):
     return table
 
 
+class TableError(ValueError):
+    pass
+
+
+def ReadReasons(path):
+    """{word: reason} from a hand-kept list of lines word<TAB>reason ('#'
+    starts a comment); {} when the file is missing. A malformed or repeated
+    line is an error naming it."""
+    table = {}
+    if not os.path.exists(path):
+        return table
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cols = line.split("\t")
+            if len(cols) != 2 or not cols[0].strip() or not cols[1].strip():
+                raise TableError("%s:%d: want word<TAB>reason" % (path, n))
+            if cols[0] in table:
+                raise TableError("%s:%d: %s given twice" % (path, n, cols[0]))
+            table[cols[0]] = cols[1].strip()
+    return table
+
+
 def ReadWordList(path):
     words = set()
     with open(path, encoding="utf-8", errors="replace") as f:

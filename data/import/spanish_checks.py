@@ -16,31 +16,19 @@ misspelt or not, so it cannot judge them.
 import os
 import re
 
+import sources
+
 ALLOWED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "allowed-es.tsv")
 GERUND = re.compile(r"^(.+?)(ando|anda|iendo|ienda|yendo|yenda)$")
 
 
-class AllowedError(Exception):
-    pass
+AllowedError = sources.TableError
 
 
 def ReadAllowed(path=ALLOWED):
-    """{word: reason} from lines word<TAB>reason ('#' starts a comment)."""
-    table = {}
-    if not os.path.exists(path):
-        return table
-    with open(path, encoding="utf-8") as f:
-        for n, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cols = line.split("\t")
-            if len(cols) != 2 or not cols[0].strip() or not cols[1].strip():
-                raise AllowedError("%s:%d: want word<TAB>reason" % (path, n))
-            if cols[0] in table:
-                raise AllowedError("%s:%d: %s given twice" % (path, n, cols[0]))
-            table[cols[0]] = cols[1].strip()
-    return table
+    """{word: reason}: the Spanish headwords kept although no spelling source
+    knows them."""
+    return sources.ReadReasons(path)
 
 
 class Judge:
