@@ -4,8 +4,8 @@
 #include "app/conjugate_command.h"
 
 #include "app/app_ids.h"
+#include "auxwin/conjugation_dialog.h"
 #include "dict/dictionary.h"
-#include "morph/conjugation_dialog.h"
 #include "morph/conjugation_table.h"
 #include "wordlist/dblist_msgs.h"
 

@@ -85,7 +85,7 @@ bool UnsubclassControl(HWND window) {
 
 int SubclassedCount() { return subclassTable.count; }
 
-LRESULT CALLBACK SUBCLASSPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+extern "C" LRESULT CALLBACK SUBCLASSPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const int i = FindEntry(window);
   if (i == -1) return DefWindowProcA(window, message, wParam, lParam);  // never the case while installed
   const ::WNDPROC previous = subclassTable.entries[i].previous;

@@ -17,7 +17,7 @@ bool UnsubclassControl(HWND window);
 int SubclassedCount();
 
 // Installed on the subclassed controls: reports right clicks to the dialog.
-LRESULT CALLBACK SUBCLASSPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" LRESULT CALLBACK SUBCLASSPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The eight controls of the main dialog, in their fixed order.
 void SubclassDialogControls(HWND dialog);

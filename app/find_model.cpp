@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "dict/headword.h"
-#include "search/fulltext.h"
-#include "search/pattern.h"
-#include "search/suggest.h"
+#include "find/fulltext.h"
+#include "find/pattern.h"
+#include "find/suggest.h"
 
 namespace glossa {
 namespace {

@@ -16,7 +16,7 @@
 #include "auxwin/helpbox.h"
 #include "auxwin/register_class.h"
 #include "dict/dictionary.h"
-#include "search/finder_index.h"
+#include "find/finder_index.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {
@@ -487,7 +487,7 @@ void RemoveFindKey() {
   }
 }
 
-LRESULT CALLBACK FINDWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+extern "C" LRESULT CALLBACK FINDWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));

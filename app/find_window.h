@@ -25,6 +25,6 @@ void FindWindowFollowDictionary();
 void InstallFindKey(HWND dialog);
 void RemoveFindKey();
 
-LRESULT CALLBACK FINDWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" LRESULT CALLBACK FINDWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace glossa

@@ -7,9 +7,9 @@
 
 #include "app/app_ids.h"
 #include "dict/dictionary.h"
-#include "dict/formsearch.h"
 #include "dict/headword.h"
 #include "morph/oem.h"
+#include "search/formsearch.h"
 #include "view/wysiwyg_msgs.h"
 #include "wordlist/dblist_msgs.h"
 

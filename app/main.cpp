@@ -53,7 +53,7 @@ HWND RunningCopy() {
 
 // Brings the running copy's main dialog (or its last active popup, such as
 // the conjugation dialog) to the front. Enumeration value: this process's id.
-BOOL CALLBACK PREVINSTENUMPROC(HWND window, LPARAM ownProcess) {
+extern "C" BOOL CALLBACK PREVINSTENUMPROC(HWND window, LPARAM ownProcess) {
   if (!IsMainDialogOfAnotherProcess(window, static_cast<DWORD>(ownProcess))) return TRUE;
   // A minimized main dialog hides its popups: restore it first, so the
   // popup brought forward can be seen.
@@ -86,8 +86,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   glossa::QueueOutsideWord(request);
   if (!glossa::RegisterMainDialogClass(instance)) return 0;
   // Each reports its own failure; the dialog then cannot be created.
-  RegisterBitmapButtonClass(instance);
-  RegisterDbListClass(instance);
+  glossa::RegisterBitmapButtonClass(instance);
+  glossa::RegisterDbListClass(instance);
   glossa::RegisterWysiwygClass(instance);
 
   INT_PTR result = DialogBoxParamA(instance, "GLOSSA", nullptr, glossa::DLGPROC, 0);

@@ -233,11 +233,11 @@ bool RegisterMainDialogClass(HINSTANCE instance) {
   return RegisterClassOrReport(windowClass, GetFocus(), "Can't register window class");
 }
 
-LRESULT CALLBACK WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+extern "C" LRESULT CALLBACK WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefDlgProcA(window, message, wParam, lParam);
 }
 
-INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+extern "C" INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       return OnInitDialog(dialog);

@@ -9,12 +9,15 @@ namespace glossa {
 // a message box and returns false.
 bool RegisterMainDialogClass(HINSTANCE instance);
 
+// The exported procedures keep C linkage, so their linker names are the
+// fixed names WNDPROC and DLGPROC. Those are also the names of the
+// platform's procedure types: only this header declares them, and code that
+// includes it spells the types ::WNDPROC and ::DLGPROC.
+
 // Window procedure of class GLOSSA: everything goes to the dialog manager.
-// (Inside this namespace the name hides the platform's WNDPROC type; code
-// here spells the type ::WNDPROC.)
-LRESULT CALLBACK WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" LRESULT CALLBACK WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Dialog procedure of the main dialog.
-INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace glossa

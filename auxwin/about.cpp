@@ -7,6 +7,8 @@
 #include "auxwin/register_class.h"
 #include "glossa_version.h"
 
+namespace glossa {
+
 namespace {
 
 constexpr int kOkId = 1;
@@ -14,10 +16,10 @@ constexpr int kVersionId = 2;
 constexpr int kLicenceId = 3;
 constexpr int kOkWidth = 54;
 constexpr int kOkHeight = 32;
-constexpr int kOkBelow = 4;      // band left below Ok
-constexpr int kTextAbove = 6;    // between the picture and the first line
-constexpr int kTextBelow = 6;    // between the last line and Ok
-constexpr int kTextMargin = 8;   // left and right of the lines
+constexpr int kOkBelow = 4;     // band left below Ok
+constexpr int kTextAbove = 6;   // between the picture and the first line
+constexpr int kTextBelow = 6;   // between the last line and Ok
+constexpr int kTextMargin = 8;  // left and right of the lines
 constexpr COLORREF kTextColour = RGB(224, 224, 224);
 constexpr DWORD kAboutStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr char kVersionLine[] = "Version " GLOSSA_VERSION_STRING;
@@ -27,7 +29,7 @@ struct AboutState {
   HWND window;  // the open About window, if any
   HBITMAP bitmap;
   BITMAP bitmapInfo;
-  HDC memoryDC;     // holds `bitmap` selected
+  HDC memoryDC;      // holds `bitmap` selected
   HBRUSH bandBrush;  // the band under the picture and its text lines
   COLORREF bandColour;
   bool registered;
@@ -115,13 +117,14 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
     int id;
   } lines[] = {{kVersionLine, kVersionId}, {kLicenceLine, kLicenceId}};
   for (int i = 0; i < 2; ++i) {
-    HWND text = CreateWindowExA(0, "STATIC", lines[i].text, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX,
-                                kTextMargin, firstLine + i * line, width - 2 * kTextMargin, line, window,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(lines[i].id)), instance, nullptr);
+    HWND text =
+        CreateWindowExA(0, "STATIC", lines[i].text, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX,
+                        kTextMargin, firstLine + i * line, width - 2 * kTextMargin, line, window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(lines[i].id)), instance, nullptr);
     if (!text) return -1;
   }
-  HWND ok = CreateWindowExA(0, "BUTTON", "&Ok", WS_CHILD | WS_VISIBLE, (width - kOkWidth) / 2, okTop, kOkWidth,
-                            kOkHeight, window, reinterpret_cast<HMENU>(kOkId), instance, nullptr);
+  HWND ok = CreateWindowExA(0, "BUTTON", "&Ok", WS_CHILD | WS_VISIBLE, (width - kOkWidth) / 2, okTop,
+                            kOkWidth, kOkHeight, window, reinterpret_cast<HMENU>(kOkId), instance, nullptr);
   if (!ok) return -1;
   ShowWindow(window, SW_SHOW);
   return 0;
@@ -204,3 +207,5 @@ extern "C" LRESULT CALLBACK ABOUTWNDPROC(HWND window, UINT message, WPARAM wPara
       return DefWindowProcA(window, message, wParam, lParam);
   }
 }
+
+}  // namespace glossa

@@ -4,9 +4,13 @@
 
 #include <windows.h>
 
+namespace glossa {
+
 // Opens the About window owned by owner, showing the bitmap resource
 // bitmapName. Nonzero when the window was created, 0 otherwise (after a
 // message box).
 int CreateAboutWindow(HWND owner, const char* bitmapName);
 
 extern "C" LRESULT CALLBACK ABOUTWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace glossa

@@ -8,6 +8,8 @@
 
 #include "auxwin/register_class.h"
 
+namespace glossa {
+
 namespace {
 
 constexpr int kRecordSlot = 0;  // window extra bytes: the record's block
@@ -142,3 +144,5 @@ extern "C" LRESULT CALLBACK BITMAPWNDPROC(HWND window, UINT message, WPARAM wPar
   currentButton = saved;
   return result;
 }
+
+}  // namespace glossa

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+namespace glossa {
+
 // One button's record, kept in a moveable global memory block whose handle
 // sits in the window's extra bytes at offset 0.
 struct PictureButtonData {
@@ -24,5 +26,7 @@ struct PictureButtonData {
 int RegisterBitmapButtonClass(HINSTANCE instance);
 
 extern "C" LRESULT CALLBACK BITMAPWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace glossa
 
 #endif

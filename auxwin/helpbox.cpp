@@ -5,6 +5,8 @@
 
 #include "auxwin/register_class.h"
 
+namespace glossa {
+
 namespace {
 
 constexpr int kTextId = 100;
@@ -157,3 +159,5 @@ extern "C" LRESULT CALLBACK HELPBOXWNDPROC(HWND window, UINT message, WPARAM wPa
       return DefWindowProcA(window, message, wParam, lParam);
   }
 }
+
+}  // namespace glossa

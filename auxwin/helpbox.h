@@ -4,8 +4,12 @@
 
 #include <windows.h>
 
+namespace glossa {
+
 // Opens the popup for owner with text (display code page). Nonzero when the
 // popup was created, 0 otherwise (after a message box).
 int CreateHelpBox(HWND owner, const char* text);
 
 extern "C" LRESULT CALLBACK HELPBOXWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace glossa

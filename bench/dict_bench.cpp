@@ -20,12 +20,12 @@
 
 #include "dict/codepage.h"
 #include "dict/dictionary.h"
-#include "dict/formsearch.h"
 #include "dict/headword.h"
-#include "dict/headword_forms.h"
 #include "dict/language.h"
 #include "dict/source.h"
 #include "dict/writer.h"
+#include "search/formsearch.h"
+#include "search/headword_forms.h"
 
 namespace glossa {
 namespace {

@@ -1,5 +1,5 @@
 // Finding a word one cannot spell, in the shipped dictionaries: suggestions
-// for the held-back misspellings of tests/suggest/data (median, 99th
+// for the held-back misspellings of tests/find/data (median, 99th
 // percentile and slowest word as counters, in milliseconds), the index they
 // and the search in the translations build on first use, wildcard patterns
 // over every headword, and the search in the translations.
@@ -15,10 +15,10 @@
 #include "dict/codepage.h"
 #include "dict/dictionary.h"
 #include "dict/language.h"
-#include "search/finder_index.h"
-#include "search/fulltext.h"
-#include "search/pattern.h"
-#include "search/suggest.h"
+#include "find/finder_index.h"
+#include "find/fulltext.h"
+#include "find/pattern.h"
+#include "find/suggest.h"
 
 namespace glossa {
 namespace {
@@ -32,7 +32,7 @@ bool OpenShipped(Dictionary& dictionary, benchmark::State& state) {
 
 // The typed words (OEM) of the held-back half.
 std::vector<std::string> HeldBackWords(const Language& language) {
-  std::ifstream in(std::string(GLOSSA_SOURCE_DIR) + "/tests/suggest/data/misspellings_" + language.code +
+  std::ifstream in(std::string(GLOSSA_SOURCE_DIR) + "/tests/find/data/misspellings_" + language.code +
                    ".tsv");
   std::vector<std::string> words;
   std::string line;

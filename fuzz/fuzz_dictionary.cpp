@@ -9,8 +9,8 @@
 #include <string>
 
 #include "dict/dictionary.h"
-#include "dict/formsearch.h"
 #include "dict/language.h"
+#include "search/formsearch.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "dict/dictionary.h"
 #include "dict/format.h"
-#include "dict/formsearch.h"
 #include "dict/language.h"
+#include "search/formsearch.h"
 
 namespace {
 

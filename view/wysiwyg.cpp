@@ -143,10 +143,7 @@ int RegisterWysiwygClass(HINSTANCE instance) {
   return RegisterClassOrReport(wc, GetFocus(), "Can't register WYSIWYG window class.");
 }
 
-}  // namespace glossa
-
-LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  using namespace glossa;
+extern "C" LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       return OnCreate(window);
@@ -202,3 +199,5 @@ LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM
       return DefWindowProcA(window, message, wParam, lParam);
   }
 }
+
+}  // namespace glossa

@@ -16,6 +16,6 @@ int RegisterWysiwygClass(HINSTANCE instance);
 // The state of the one entry view, for inspection (tests, diagnostics).
 const ViewModel& WysiwygModel();
 
-}  // namespace glossa
+extern "C" LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+}  // namespace glossa

@@ -23,9 +23,9 @@
 #include "wordlist/dblist_thumb.h"
 #include "wordlist/wordlist_model.h"
 
-namespace {
+namespace glossa {
 
-using glossa::Redraw;
+namespace {
 
 struct DbListState {
   glossa::WordListModel model;
@@ -264,7 +264,7 @@ void OnSetCurSel(LPARAM word) {
 
 }  // namespace
 
-glossa::DbListCurrentRow glossa::ReadDbListCurrentRow(HWND window) {
+DbListCurrentRow ReadDbListCurrentRow(HWND window) {
   DbListCurrentRow row;
   if (window != dbList.window) return row;
   row.exists = dbList.model.rowCount > 0;
@@ -334,3 +334,5 @@ extern "C" LRESULT CALLBACK DBLISTWNDPROC(HWND window, UINT message, WPARAM wPar
       return DefWindowProcA(window, message, wParam, lParam);
   }
 }
+
+}  // namespace glossa

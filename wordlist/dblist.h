@@ -8,10 +8,14 @@
 
 #include "wordlist/dblist_msgs.h"
 
+namespace glossa {
+
 // Registers the class "DBLIST"; nonzero on success. On failure shows a
 // message box and returns 0.
 int RegisterDbListClass(HINSTANCE instance);
 
 extern "C" LRESULT CALLBACK DBLISTWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace glossa
 
 #endif

@@ -13,9 +13,9 @@
 
 #include "app/app_ids.h"
 #include "app/outside_word.h"
+#include "auxwin/conjugation_dialog_ids.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
-#include "morph/conjugation_dialog_ids.h"
 #include "tests/win_support/accessible_reader.h"
 #include "tests/win_support/clipboard_text.h"
 #include "wordlist/dblist_msgs.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "dict/codepage.h"
-#include "dict/headword_forms.h"
 #include "dict/language.h"
 #include "dict/source.h"
 #include "dict/writer.h"
+#include "search/headword_forms.h"
 
 namespace glossa {
 namespace {

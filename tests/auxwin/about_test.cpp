@@ -37,7 +37,7 @@ class AboutTest : public ::testing::Test {
 
   HWND Open() {
     SetForegroundWindow(owner);
-    EXPECT_EQ(CreateAboutWindow(owner, "ABOUT"), 1);
+    EXPECT_EQ(glossa::CreateAboutWindow(owner, "ABOUT"), 1);
     Pump();
     return AboutWindow();
   }
@@ -208,7 +208,7 @@ TEST_F(AboutTest, OpensAgainAfterClosingAndOnlyOnceAtATime) {
     HWND about = Open();
     ASSERT_NE(about, nullptr) << round;
     // A second command while it is open brings the same window forward.
-    EXPECT_EQ(CreateAboutWindow(owner, "ABOUT"), 1);
+    EXPECT_EQ(glossa::CreateAboutWindow(owner, "ABOUT"), 1);
     Pump();
     EXPECT_EQ(ThreadWindows("ABOUT").size(), 1u);
     EXPECT_EQ(AboutWindow(), about);
@@ -219,7 +219,7 @@ TEST_F(AboutTest, OpensAgainAfterClosingAndOnlyOnceAtATime) {
 
 TEST_F(AboutTest, AMissingBitmapIsReportedAndMakesNoWindow) {
   glossa::wintest::MessageBoxAnswerer boxes;
-  EXPECT_EQ(CreateAboutWindow(owner, "NOSUCH"), 0);
+  EXPECT_EQ(glossa::CreateAboutWindow(owner, "NOSUCH"), 0);
   EXPECT_EQ(AboutWindow(), nullptr);
   ASSERT_EQ(boxes.Seen().size(), 1u);
   EXPECT_EQ(boxes.Seen()[0].text, "Could not create about window.");

@@ -36,7 +36,7 @@ class BitmapButtonTest : public ::testing::Test {
   // One host for the suite: destroying an active top-level window is slow
   // under Wine without a window manager.
   static void SetUpTestSuite() {
-    ASSERT_NE(RegisterBitmapButtonClass(Module()), 0);
+    ASSERT_NE(glossa::RegisterBitmapButtonClass(Module()), 0);
     WNDCLASSA hostClass{};
     hostClass.lpfnWndProc = HostProc;
     hostClass.hInstance = Module();
@@ -171,7 +171,7 @@ TEST_F(BitmapButtonTest, DestructionLeavesNoBitmapContextOrBlock) {
   HWND button = Create("&S:SPANISH");
   auto block = reinterpret_cast<HGLOBAL>(GetWindowLongPtrA(button, 0));
   ASSERT_NE(block, nullptr);
-  auto* record = static_cast<PictureButtonData*>(GlobalLock(block));
+  auto* record = static_cast<glossa::PictureButtonData*>(GlobalLock(block));
   ASSERT_NE(record, nullptr);
   HBITMAP bitmap = record->bitmap;
   HDC memoryDC = record->memoryDC;

@@ -98,7 +98,7 @@ class HelpBoxTest : public ::testing::Test {
   HWND Open(int x, int y, const char* text) {
     SetCursorPos(x, y);
     Settle();
-    EXPECT_EQ(CreateHelpBox(host, text), 1);
+    EXPECT_EQ(glossa::CreateHelpBox(host, text), 1);
     HWND popup = Popup();
     if (popup) UpdateWindow(popup);
     Pump();
@@ -295,13 +295,13 @@ TEST_F(HelpBoxTest, RefusedWhileAnyWindowHoldsTheCapture) {
   glossa::wintest::MessageBoxAnswerer boxes;
   // Another window's capture (a drag in progress).
   SetCapture(host);
-  EXPECT_EQ(CreateHelpBox(host, "Refused."), 0);
+  EXPECT_EQ(glossa::CreateHelpBox(host, "Refused."), 0);
   EXPECT_EQ(Popup(), nullptr);
   ReleaseCapture();
   // An open popup: a second request does not make a second one.
   HWND first = Open(300, 300, "First.");
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(CreateHelpBox(host, "Second."), 0);
+  EXPECT_EQ(glossa::CreateHelpBox(host, "Second."), 0);
   EXPECT_EQ(ThreadWindows("HELPBOX").size(), 1u);
   // The refused one did not take the first one's copy of the screen with it.
   RedrawWindow(first, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

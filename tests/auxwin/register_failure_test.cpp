@@ -26,8 +26,10 @@ TEST(RegistrationFailure, IsReportedAndRetriedOnTheNextRequest) {
     const char* report;
     int (*open)(HWND);
   } cases[] = {
-      {"HELPBOX", "Can't register help box window class.", [](HWND o) { return CreateHelpBox(o, "Help."); }},
-      {"ABOUT", "Can't register about window class.", [](HWND o) { return CreateAboutWindow(o, "ABOUT"); }},
+      {"HELPBOX", "Can't register help box window class.",
+       [](HWND o) { return glossa::CreateHelpBox(o, "Help."); }},
+      {"ABOUT", "Can't register about window class.",
+       [](HWND o) { return glossa::CreateAboutWindow(o, "ABOUT"); }},
   };
   for (const Case& c : cases) {
     WNDCLASSA taken{};

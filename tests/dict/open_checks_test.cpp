@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "dict/dictionary.h"
-#include "dict/formsearch.h"
 #include "dict/headword.h"
 #include "dict/language.h"
 #include "dict/writer.h"
+#include "search/formsearch.h"
 
 namespace glossa {
 namespace {

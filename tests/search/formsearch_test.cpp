@@ -1,5 +1,5 @@
 // The inflected-form search over small compiled dictionaries.
-#include "dict/formsearch.h"
+#include "search/formsearch.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "dict/collation.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
-#include "dict/headword_forms.h"
 #include "dict/language.h"
 #include "dict/writer.h"
+#include "search/headword_forms.h"
 
 namespace glossa {
 namespace {

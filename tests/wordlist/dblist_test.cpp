@@ -83,7 +83,7 @@ void RegisterClassesOnce() {
   if (done) return;
   done = true;
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  ASSERT_NE(RegisterDbListClass(instance), 0);
+  ASSERT_NE(glossa::RegisterDbListClass(instance), 0);
   WNDCLASSA hostClass{};
   hostClass.lpfnWndProc = HostProc;
   hostClass.hInstance = instance;

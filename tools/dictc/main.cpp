@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "dict/atomic_file.h"
-#include "dict/headword_forms.h"
 #include "dict/language.h"
 #include "dict/source.h"
 #include "dict/writer.h"
 #include "glossa_version.h"
+#include "search/headword_forms.h"
 #include "tools/standard_output.h"
 
 namespace glossa {

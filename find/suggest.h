@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dict/dictionary.h"
-#include "search/finder_index.h"
+#include "find/finder_index.h"
 
 namespace glossa {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "auxwin/about.h"
+#include "auxwin/conjugation_dialog.h"
+#include "auxwin/conjugation_dialog_ids.h"
 #include "auxwin/helpbox.h"
-#include "morph/conjugation_dialog.h"
-#include "morph/conjugation_dialog_ids.h"
 
 namespace {
 
@@ -34,16 +34,17 @@ int main(int argc, char** argv) {
   UpdateWindow(backdrop);
   if (std::strcmp(argv[1], "helpbox") == 0) {
     SetCursorPos(200, 150);
-    CreateHelpBox(backdrop, "Shows the entry of the selected word.\nRight-click any part for help on it.");
+    glossa::CreateHelpBox(backdrop,
+                          "Shows the entry of the selected word.\nRight-click any part for help on it.");
   } else if (std::strcmp(argv[1], "about") == 0) {
-    CreateAboutWindow(backdrop, "ABOUT");
+    glossa::CreateAboutWindow(backdrop, "ABOUT");
   } else if (std::strcmp(argv[1], "conjug") == 0 && argc >= 5) {
     char headword[128] = {};
     std::strncpy(headword, argv[2], sizeof headword - 1);
     CharToOemA(headword, headword);
     conjugRow = std::atoi(argv[4]);
     SetTimer(nullptr, 0, 50, SelectRow);
-    OpenConjugationDialog(backdrop, instance, headword, std::atoi(argv[3]));
+    glossa::OpenConjugationDialog(backdrop, instance, headword, std::atoi(argv[3]));
     return 0;
   }
   MSG msg;

@@ -4,9 +4,13 @@
 
 #include <windows.h>
 
+namespace glossa {
+
 // Runs the dialog for headwordText (OEM, codes included) in the language of
 // that number (kLanguageEnglish, kLanguageSpanish; any other number gives an
 // empty dialog); returns when it is closed.
 void OpenConjugationDialog(HWND owner, HINSTANCE instance, const char* headwordText, int language);
 
 extern "C" INT_PTR CALLBACK CONJUGATIONDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+}  // namespace glossa

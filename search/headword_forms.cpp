@@ -1,4 +1,4 @@
-#include "dict/headword_forms.h"
+#include "search/headword_forms.h"
 
 #include <cstring>
 

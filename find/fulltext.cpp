@@ -1,4 +1,4 @@
-#include "search/fulltext.h"
+#include "find/fulltext.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,12 +1,12 @@
-#include "search/suggest.h"
+#include "find/suggest.h"
 
 #include <algorithm>
 #include <cstring>
 #include <tuple>
 
-#include "dict/formsearch.h"
 #include "dict/headword.h"
-#include "search/edit_rows.h"
+#include "find/edit_rows.h"
+#include "search/formsearch.h"
 
 namespace glossa {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "dict/collation.h"
-#include "dict/headword_forms.h"
 #include "morph/english.h"
 #include "morph/recognize.h"
 #include "morph/spanish.h"
+#include "search/headword_forms.h"
 
 namespace glossa {
 

@@ -10,8 +10,8 @@
 #include "dict/dictionary.h"
 #include "dict/headword.h"
 #include "dict/language.h"
-#include "search/fulltext.h"
-#include "search/suggest.h"
+#include "find/fulltext.h"
+#include "find/suggest.h"
 
 namespace glossa {
 namespace {

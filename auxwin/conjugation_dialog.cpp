@@ -4,18 +4,20 @@
 // list holds one line per person ("name<TAB>form"), or the form alone for a
 // participle. Everything shown is OEM text converted to ANSI just before it
 // is handed to a control.
-#include "morph/conjugation_dialog.h"
+#include "auxwin/conjugation_dialog.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
+#include "auxwin/conjugation_dialog_ids.h"
 #include "dict/headword.h"
 #include "dict/language.h"
-#include "morph/conjugation_dialog_ids.h"
 #include "morph/conjugation_table.h"
 #include "morph/english.h"
 #include "view/clipboard.h"
+
+namespace glossa {
 
 namespace {
 
@@ -256,3 +258,5 @@ extern "C" INT_PTR CALLBACK CONJUGATIONDLG(HWND dialog, UINT message, WPARAM wPa
       return FALSE;
   }
 }
+
+}  // namespace glossa

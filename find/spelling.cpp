@@ -1,4 +1,4 @@
-#include "search/spelling.h"
+#include "find/spelling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 
 #include "dict/collation.h"
 #include "dict/headword.h"
+#include "find/edit_rows.h"
 #include "morph/english.h"
 #include "morph/spanish.h"
-#include "search/edit_rows.h"
 
 namespace glossa {
 namespace {

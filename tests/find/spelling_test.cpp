@@ -1,7 +1,7 @@
 // The measures of a misspelling: plain spelling, weighted edit cost, sound
 // keys, keyboard neighbours, and the regular forms a learner makes of
 // irregular words.
-#include "search/spelling.h"
+#include "find/spelling.h"
 
 #include <gtest/gtest.h>
 

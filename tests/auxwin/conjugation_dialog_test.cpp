@@ -2,7 +2,7 @@
 // main dialog runs it. A thread timer fires inside the dialog's modal loop;
 // its callback finds the dialog, drives it with real messages through the
 // dialog manager, checks what it shows and ends it.
-#include "morph/conjugation_dialog.h"
+#include "auxwin/conjugation_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "morph/conjugation_dialog_ids.h"
+#include "auxwin/conjugation_dialog_ids.h"
 #include "tests/win_support/clipboard_text.h"
 #include "tests/win_support/window_test_support.h"
 
@@ -48,7 +48,7 @@ void RunDialog(const char* headwordText, int language, std::function<void(HWND)>
   dialogCheck = std::move(check);
   dialogSeen = false;
   SetTimer(nullptr, 0, 20, OnDialogTimer);
-  OpenConjugationDialog(host, Module(), headwordText, language);
+  glossa::OpenConjugationDialog(host, Module(), headwordText, language);
   EXPECT_TRUE(dialogSeen);
 }
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "search/spelling.h"
+#include "find/spelling.h"
 
 namespace glossa {
 

@@ -8,16 +8,16 @@
 
 #include "dict/codepage.h"
 #include "dict/dictionary.h"
-#include "dict/formsearch.h"
 #include "dict/headword.h"
-#include "dict/headword_forms.h"
 #include "dict/language.h"
 #include "dict/source.h"
 #include "dict/writer.h"
-#include "search/finder_index.h"
-#include "search/fulltext.h"
-#include "search/pattern.h"
-#include "search/suggest.h"
+#include "find/finder_index.h"
+#include "find/fulltext.h"
+#include "find/pattern.h"
+#include "find/suggest.h"
+#include "search/formsearch.h"
+#include "search/headword_forms.h"
 
 namespace glossa {
 namespace {

@@ -1,10 +1,10 @@
-#include "search/pattern.h"
+#include "find/pattern.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "dict/headword.h"
-#include "search/spelling.h"
+#include "find/spelling.h"
 
 namespace glossa {
 

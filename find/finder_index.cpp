@@ -1,4 +1,4 @@
-#include "search/finder_index.h"
+#include "find/finder_index.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "dict/codepage.h"
 #include "dict/headword.h"
-#include "search/edit_rows.h"
+#include "find/edit_rows.h"
 
 namespace glossa {
 namespace {

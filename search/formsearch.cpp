@@ -1,4 +1,4 @@
-#include "dict/formsearch.h"
+#include "search/formsearch.h"
 
 #include <algorithm>
 #include <cstring>

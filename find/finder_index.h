@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dict/dictionary.h"
-#include "search/spelling.h"
+#include "find/spelling.h"
 
 namespace glossa {
 
