@@ -2,7 +2,9 @@
 // and the running copy's handling of it.
 #include "app/outside_word.h"
 
+#include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "app/app_ids.h"
 #include "app/open_language.h"
@@ -26,9 +28,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // The dictionary switch at the start of `line`, if it is one; -1 otherwise.
 int LanguageSwitch(const char* line, size_t length) {
   if (length != 3 || line[0] != '/') return -1;
-  if (_strnicmp(line + 1, "en", 2) == 0) return kLanguageEnglish;
-  if (_strnicmp(line + 1, "es", 2) == 0) return kLanguageSpanish;
-  return -1;
+  const char code[2] = {static_cast<char>(tolower(static_cast<unsigned char>(line[1]))),
+                        static_cast<char>(tolower(static_cast<unsigned char>(line[2])))};
+  const Language* language = LanguageByCode(std::string_view(code, 2));
+  return language ? language->id : -1;
 }
 
 char LanguageLetter(int language) {
