@@ -560,6 +560,18 @@ const char* SpanishReflexivePronoun(int person) {
   return person >= 0 && person < kPersons ? kReflexivePronouns[person] : nullptr;
 }
 
+bool HasListedTuImperative(const char* verbText) {
+  Form infinitive, form;
+  Infinitive(verbText, infinitive);
+  return IrregularTuImperative(infinitive, verbText, ReadSpanishCode(verbText), form);
+}
+
+bool HasListedParticiple(const char* verbText) {
+  Form word;
+  Infinitive(verbText, word);
+  return IrregularParticiple(ReadSpanishCode(verbText), word);
+}
+
 bool IsSpanishVerb(const char* headwordText) { return IsVerbClass(ReadSpanishCode(headwordText)); }
 
 int ReadSpanishCode(const char* headwordText) {

@@ -48,6 +48,12 @@ void SpanishVerbWord(int tense, int person, const char* verbText, char* out);
 // -irse (acostarse, irse, reírse).
 bool IsSpanishReflexive(const char* headwordText);
 
+// Whether the verb's tú imperative, or its past participle, is one of the
+// listed irregular ones (di, haz, pon; escrito, vuelto), which no class
+// rule makes: their shape follows the word, not its class.
+bool HasListedTuImperative(const char* verbText);
+bool HasListedParticiple(const char* verbText);
+
 // The reflexive pronoun of a person 0-5 (me, te, se, nos, os, se); null for
 // any other number.
 const char* SpanishReflexivePronoun(int person);

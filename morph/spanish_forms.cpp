@@ -1,5 +1,7 @@
 // The Spanish side of recognition: every form a Spanish headword accepts.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -306,12 +308,44 @@ class CollatedTexts {
 // stem changes), or nothing known.
 enum FormKind : signed char { kUnknownForm, kEndingForm, kFixedForm };
 
+// Sets of form numbers as bits (a verb has 61 forms).
+using FormSet = uint64_t;
+static_assert(kVerbForms <= 64, "a form set holds every form of a verb");
+constexpr FormSet FormBit(int k) { return FormSet{1} << k; }
+
 struct Endings {
   std::once_flag made;
   FormKind kind[kVerbForms];
   unsigned char length[kVerbForms];
   char text[kVerbForms][kMaxEnding + 1];
+  // The same, as sets: the forms of unknown shape, the fixed ones, the
+  // empty endings, and the other endings by the low six bits of their last
+  // byte, so that a typed word is held against the few endings that can
+  // end it.
+  FormSet unknown = 0, fixed = 0, emptyEnding = 0;
+  FormSet endingByLast[64] = {};
 };
+
+void MakeFormSets(Endings& endings) {
+  for (int k = 0; k < kVerbForms; ++k) {
+    switch (endings.kind[k]) {
+      case kUnknownForm:
+        endings.unknown |= FormBit(k);
+        break;
+      case kFixedForm:
+        endings.fixed |= FormBit(k);
+        break;
+      case kEndingForm:
+        if (endings.length[k] == 0) {
+          endings.emptyEnding |= FormBit(k);
+        } else {
+          endings.endingByLast[static_cast<unsigned char>(endings.text[k][endings.length[k] - 1]) & 63] |=
+              FormBit(k);
+        }
+        break;
+    }
+  }
+}
 
 // Made-up verbs of the class, xxxx and wwwww + vowel + r (+ se): no stem
 // rule looks for an x or a w, so their forms show the class's endings after
@@ -329,9 +363,8 @@ bool SetText(Endings& endings, int k, FormKind kind, char* text) {
   return true;
 }
 
-void LearnEndings(Endings& endings, int conjugationClass, char vowel, bool pronominal) {
+void LearnKinds(Endings& endings, int conjugationClass, char vowel, bool pronominal) {
   static const CollatedTexts joining({"h", "l"});  // letters that join a stem's c or l
-  for (FormKind& kind : endings.kind) kind = kUnknownForm;
   const ClassShape& shape = ShapeOf(conjugationClass);
   char probes[2][32];
   for (int i = 0; i < 2; ++i) {
@@ -342,7 +375,10 @@ void LearnEndings(Endings& endings, int conjugationClass, char vowel, bool prono
   const size_t stem = std::strlen(kProbeStems[0]);
   char form[kFormSize], other[kFormSize];
   for (int k = 0; k < kVerbForms; ++k) {
-    if (k == kImperativeTuForm || k == kPastParticipleForm) continue;
+    // The listed irregular tú imperatives and participles follow the word;
+    // a probe that met the list teaches nothing about the class.
+    if (k == kImperativeTuForm && HasListedTuImperative(probes[0])) continue;
+    if (k == kPastParticipleForm && HasListedParticiple(probes[0])) continue;
     SpanishFormAt(k, probes[0], form);
     if (std::strncmp(form, probes[0], stem) != 0) {
       SpanishFormAt(k, probes[1], other);
@@ -358,6 +394,12 @@ void LearnEndings(Endings& endings, int conjugationClass, char vowel, bool prono
     }
     SetText(endings, k, kEndingForm, ending);
   }
+}
+
+void LearnEndings(Endings& endings, int conjugationClass, char vowel, bool pronominal) {
+  for (FormKind& kind : endings.kind) kind = kUnknownForm;
+  LearnKinds(endings, conjugationClass, vowel, pronominal);
+  MakeFormSets(endings);
 }
 
 const Endings& EndingsOf(int conjugationClass, int vowelIndex, bool pronominal) {
@@ -402,14 +444,14 @@ class FormFilter {
   // Whether the filter knows what form k looks like.
   bool KnowsShape(int k) const {
     if (!known_ || endings_ == nullptr || k < 0 || k >= kVerbForms) return known_;
-    return k != kImperativeTuForm && k != kPastParticipleForm && endings_->kind[k] != kUnknownForm;
+    return !OwnForm(k) && endings_->kind[k] != kUnknownForm;
   }
 
   // Whether form k (as SpanishFormAt numbers them) could be the typed word.
   bool MayBeForm(int k) const {
     if (!known_) return true;
     if (endings_ == nullptr) return keptMatches_;  // a noun or adjective
-    if (k == kImperativeTuForm || k == kPastParticipleForm || k < 0 || k >= kVerbForms) return true;
+    if (k < 0 || k >= kVerbForms || OwnForm(k)) return true;
     const std::string_view text(endings_->text[k], endings_->length[k]);
     switch (endings_->kind[k]) {
       case kEndingForm:
@@ -420,6 +462,22 @@ class FormFilter {
         return true;
     }
   }
+
+  // Whether the filter knows a verb's endings, so that the form sets below
+  // can stand for the walk over every form.
+  bool HasFormSets() const { return known_ && endings_ != nullptr; }
+
+  // With HasFormSets: the forms of known shape that may be the typed word
+  // (a few more at most; MayBeForm has the last word), and the forms of
+  // unknown shape, every one of which may be.
+  FormSet KnownCandidates() const {
+    FormSet forms = endings_->fixed;
+    if (keptMatches_) {
+      forms |= endings_->emptyEnding | endings_->endingByLast[static_cast<unsigned char>(typed_.back()) & 63];
+    }
+    return forms & ~OwnForms();
+  }
+  FormSet UnknownShapes() const { return endings_->unknown | OwnForms(); }
 
   // Whether form k could begin the typed word, pronouns attached to it.
   bool MayBeBase(int k) const {
@@ -450,6 +508,15 @@ class FormFilter {
   }
 
  private:
+  // A form this verb takes from the irregular lists rather than its class.
+  bool OwnForm(int k) const {
+    return (k == kImperativeTuForm && ownTuImperative_) || (k == kPastParticipleForm && ownParticiple_);
+  }
+  FormSet OwnForms() const {
+    return (ownTuImperative_ ? FormBit(kImperativeTuForm) : 0) |
+           (ownParticiple_ ? FormBit(kPastParticipleForm) : 0);
+  }
+
   void VerbShape(const char* headwordText) {
     const int conjugationClass = ReadSpanishCode(headwordText);
     if (conjugationClass < 1 || conjugationClass >= kClasses) return;
@@ -469,6 +536,8 @@ class FormFilter {
     }
     Keep(stem);
     endings_ = &EndingsOf(conjugationClass, vowel, pronominal);
+    ownTuImperative_ = HasListedTuImperative(headwordText);
+    ownParticiple_ = HasListedParticiple(headwordText);
   }
 
   // Every form's collation string begins with that of the kept text less
@@ -491,6 +560,8 @@ class FormFilter {
   size_t keptLength_ = 0;
   bool keptMatches_ = false;  // typed begins with the kept collation string
   const Endings* endings_ = nullptr;
+  bool ownTuImperative_ = false;
+  bool ownParticiple_ = false;
 };
 
 }  // namespace
@@ -534,20 +605,41 @@ int Matches(const char* typed, const char* headwordText, bool filtered) {
   const int count = SpanishFormCount(headwordText);
   const FormFilter filter(typed, headwordText, count, filtered);
   char participle[kFormSize] = "";
+  // Makes form k and compares it; keeps a verb's participle for the
+  // agreements below.
+  auto isForm = [&](int k) {
+    SpanishFormAt(k, headwordText, form);
+    if (CollatesToSpanish(form, typed)) return true;
+    if (k == kPastParticipleForm && count == kVerbForms) std::strcpy(participle, form);
+    return false;
+  };
   // The forms whose shape the typed word has first, as one of them is
-  // usually it; then those whose shape is not known.
-  for (const bool known : {true, false}) {
-    for (int k = count - 1; k >= 0; --k) {
-      if (filter.KnowsShape(k) != known || !filter.MayBeForm(k)) continue;
-      SpanishFormAt(k, headwordText, form);
-      if (CollatesToSpanish(form, typed)) return 1;
-      if (k == kPastParticipleForm && count == kVerbForms) std::strcpy(participle, form);
+  // usually it; then those whose shape is not known. Each walk goes from
+  // the last form to the first.
+  if (filter.HasFormSets()) {
+    for (FormSet forms = filter.KnownCandidates(); forms != 0;) {
+      const int k = 63 - std::countl_zero(forms);
+      forms &= ~FormBit(k);
+      if (filter.MayBeForm(k) && isForm(k)) return 1;
+    }
+    for (FormSet forms = filter.UnknownShapes(); forms != 0;) {
+      const int k = 63 - std::countl_zero(forms);
+      forms &= ~FormBit(k);
+      if (isForm(k)) return 1;
+    }
+  } else {
+    for (const bool known : {true, false}) {
+      for (int k = count - 1; k >= 0; --k) {
+        if (filter.KnowsShape(k) != known || !filter.MayBeForm(k)) continue;
+        if (isForm(k)) return 1;
+      }
     }
   }
   if (count != kVerbForms) return 0;
   bool agrees = false;
   if (filter.MayBeAgreement()) {
-    // The loop has made the participle: a verb's is always made.
+    // The loop skips the participle when its shape rules it out.
+    if (participle[0] == '\0') SpanishFormAt(kPastParticipleForm, headwordText, participle);
     ForEachAgreementOf(participle, [&](char* f) { agrees = agrees || CollatesToSpanish(f, typed); });
   }
   if (agrees) return 1;
