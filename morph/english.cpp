@@ -338,14 +338,16 @@ void ConjugateEnglishByCodes(int tense, int person, const char* verbText, char* 
 
 bool IsEnglishVerb(const char* headwordText) {
   if (FindModal(HeadwordProper(headwordText))) return true;
+  // A verb code, or a group of five fields: the braces and commas are all
+  // that decide, so the walk jumps from one to the next.
   int commas = 0;
-  for (const char* p = headwordText; *p; ++p) {
-    if (std::strncmp(p, "{V}", 3) == 0 || std::strncmp(p, "{1}", 3) == 0) return true;
+  for (const char* p = std::strpbrk(headwordText, "{,}"); p; p = std::strpbrk(p + 1, "{,}")) {
     if (*p == '{') {
+      if ((p[1] == 'V' || p[1] == '1') && p[2] == '}') return true;
       commas = 0;
     } else if (*p == ',') {
       ++commas;
-    } else if (*p == '}' && commas == 4) {
+    } else if (commas == 4) {
       return true;
     }
   }

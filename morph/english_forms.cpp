@@ -1,5 +1,7 @@
 // The English side of recognition: every form an English headword accepts.
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "dict/collation.h"
 #include "dict/headword.h"
@@ -157,7 +159,62 @@ void BuildEnglishForms(const char* headwordText, char* list) {
   if (IsBePhrase(word) && (brace == nullptr || IsEnglishVerb(headwordText))) AddBePhraseForms(forms, word);
 }
 
+namespace {
+
+constexpr int kNoAnswer = -1;
+
+// The answer for a headword whose every form is made by rule, found
+// without making the forms; kNoAnswer when the forms must be made. The
+// headword proper is its own first form. The plural, comparative and verb
+// rules keep its first word but for at most the last two letters (city ->
+// cities, lie -> lying, give up -> gives up), add at most four letters
+// (stop -> stopping, big -> biggest), and end a one-word form in s, d, g, r
+// or t. Listed forms (went, children) and the forms of be follow no such
+// rule.
+int RuleFormAnswer(const char* typed, const char* headwordText) {
+  if (strnlen(headwordText, kMaxHeadwordText + 1) > kMaxHeadwordText) return kNoAnswer;
+  const std::string_view proper = HeadwordProper(headwordText);
+  if (proper.empty() || proper == "be" || proper.starts_with("be ")) return kNoAnswer;
+  for (const char* p = std::strchr(headwordText, '{'); p; p = std::strchr(p + 1, '{')) {
+    if (p[1] == '\0' || std::strchr("N2AV1", p[1]) == nullptr) return kNoAnswer;  // a listed group
+  }
+  const size_t firstWord = std::min(proper.find(' '), proper.size());
+  const bool phrase = firstWord < proper.size();
+  // The part every form begins with, the word itself included.
+  char kept[kMaxHeadwordText + 1];
+  const size_t keep = firstWord > 2 ? firstWord - 2 : 0;
+  std::memcpy(kept, proper.data(), keep);
+  kept[keep] = '\0';
+  CollateEnglish(kept);
+  if (std::strncmp(typed, kept, std::strlen(kept)) != 0) return 0;
+  char word[kMaxHeadwordText + 1];
+  std::memcpy(word, proper.data(), proper.size());
+  word[proper.size()] = '\0';
+  CollateEnglish(word);
+  if (std::strcmp(typed, word) == 0) return 1;
+  if (std::strchr(headwordText, '{') == nullptr) return 0;  // the word is its only form
+  const size_t typedLength = std::strlen(typed), wordLength = std::strlen(word);
+  if (typedLength < wordLength || typedLength > wordLength + 4) return 0;
+  if (!phrase) {
+    static const char* const kLast = [] {
+      static char last[] = "sdgrt";
+      CollateEnglish(last);
+      return last;
+    }();
+    if (std::strchr(kLast, typed[typedLength - 1]) == nullptr) return 0;
+  }
+  return kNoAnswer;
+}
+
+}  // namespace
+
 int EnglishFormMatches(const char* typed, const char* headwordText) {
+  const int answer = RuleFormAnswer(typed, headwordText);
+  if (answer != kNoAnswer) return answer;
+  return EnglishFormMatchesMakingEveryForm(typed, headwordText);
+}
+
+int EnglishFormMatchesMakingEveryForm(const char* typed, const char* headwordText) {
   char list[kEnglishFormListSize];
   BuildEnglishForms(headwordText, list);
   for (const char* p = list; *p; p += std::strlen(p) + 1) {

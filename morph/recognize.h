@@ -10,8 +10,13 @@ inline constexpr int kFormSize = 256;
 inline constexpr int kEnglishFormListSize = 8192;
 
 // 1 when typed (a collation string) equals the collation string of one of
-// the headword's forms, else 0.
+// the headword's forms, else 0. The English check first rules out a
+// headword whose every form is made by rule from its first word and so
+// begins with that word less its last two letters, when the typed word does
+// not; EnglishFormMatchesMakingEveryForm builds and compares every form, the
+// answer the other must always give.
 int EnglishFormMatches(const char* typed, const char* headwordText);
+int EnglishFormMatchesMakingEveryForm(const char* typed, const char* headwordText);
 // The Spanish check makes only the forms that the typed word could be,
 // judged by their first and last letters (see FormFilter in
 // spanish_forms.cpp); SpanishFormMatchesMakingEveryForm makes and compares

@@ -13,6 +13,7 @@
 #include "dict/dictionary.h"
 #include "dict/headword.h"
 #include "dict/language.h"
+#include "morph/recognize.h"
 #include "search/formsearch.h"
 #include "search/headword_forms.h"
 
@@ -120,6 +121,45 @@ TEST_P(ShippedDictionary, CommonWordsLandOnTheirHeadwords) {
     const bool found = std::find(headwords.begin(), headwords.end(), c.headword) != headwords.end();
     EXPECT_TRUE(found) << c.word << " should find " << c.headword;
   }
+}
+
+// The English check skips building a headword's forms when the typed word
+// cannot begin as they all do; it must answer as building them does. Typed
+// here: every form of each headword and of its neighbours in word order
+// (words of one spelling run, the candidates a lookup meets), a letter more
+// or less, and the plural and past endings added.
+TEST_P(ShippedDictionary, EnglishShortcutAnswersAsBuildingEveryForm) {
+  if (GetParam().language != kLanguageEnglish) GTEST_SKIP() << "the shortcut is English";
+  const int32_t count = GetWordCount();
+  auto formsOf = [](int32_t n) {
+    char text[kHeadwordBlockSize];
+    ReadHeadwordText(n, text);
+    std::vector<std::string> forms;
+    AcceptedForms(text, kLanguageEnglish, forms);
+    return forms;
+  };
+  std::vector<std::string> wrong;
+  int checked = 0;
+  for (int32_t n = 0; n < count; ++n) {
+    char text[kHeadwordBlockSize];
+    ReadHeadwordText(n, text);
+    for (int32_t m = std::max(0, n - 1); m <= std::min(count - 1, n + 1); ++m) {
+      for (const std::string& form : formsOf(m)) {
+        for (std::string typed : {form, form + "s", form + "ed", form.substr(0, form.size() - 1)}) {
+          CollateForLanguage(typed.data());
+          typed = typed.c_str();
+          if (typed.empty()) continue;
+          ++checked;
+          if (EnglishFormMatches(typed.c_str(), text) !=
+              EnglishFormMatchesMakingEveryForm(typed.c_str(), text))
+            wrong.push_back(CodePageToUtf8(text, CodePage::kOem) + " / " +
+                            CodePageToUtf8(form, CodePage::kOem));
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, count);
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " answers differ, the first: " << wrong.front();
 }
 
 // The words of a phrasal verb's forms are one form together: a single word of

@@ -164,8 +164,10 @@ int Lookup(const Options& o) {
   for (const std::string& word : o.words) {
     // In the order of the Matches list: a headword that two form records
     // confirm is listed twice, as the program lists it.
-    const std::vector<int32_t> words =
-        MatchingWords(dictionary, TypedOem(word).c_str(), CollatedWord(dictionary, word).c_str());
+    const std::string typed = TypedOem(word);
+    std::string collated = typed;
+    dictionary.Collate(collated.data());
+    const std::vector<int32_t> words = MatchingWords(dictionary, typed.c_str(), collated.c_str());
     if (words.empty()) NotFound(word, name);
     anyFound = anyFound || !words.empty();
     const char* entry = words.empty() || !o.entry ? nullptr : dictionary.ReadEntryText(words.front());
