@@ -63,6 +63,9 @@ walk_layout='Present\nI\twalk\nyou (singular)\twalk\nhe/she/it\twalks\nwe\twalk\
 check lookup-one 0 'go' '' -- lookup --dict "$en" went
 check lookup-many 0 'went:\ngo\nwalks:\nwalk\nwalk\nxyz:' "glossa: xyz: not found in $en" -- lookup --dict "$en" went walks xyz
 check lookup-none 1 '' "glossa: xyz: not found in $en" -- lookup --dict "$en" xyz
+# A WORD of - reads the words from standard input, one a line (LF or CR LF,
+# empty lines skipped), each under its WORD: line.
+check lookup-stdin 0 'went:\ngo\nwalks:\nwalk\nwalk\nxyz:' "glossa: xyz: not found in $en" -- lookup --dict "$en" - < <(printf 'went\n\r\nwalks\r\nxyz')
 check lookup-entry 0 'go\n\ngo ir' '' -- lookup --dict "$en" --entry went
 check lookup-entries 0 'went:\ngo\n\ngo ir\nchild:\nchild\n\nchild niño' '' -- lookup --dict "$en" --entry went child
 check lookup-codes 0 'go{go, goes, went, going, gone}' '' -- lookup --dict "$en" --codes went
@@ -106,6 +109,7 @@ check help 0 "$("$glossa" --help)" '' -- --help
 check_json json-lookup 0 "d['command'], d['language'], d['dictionary'], [(w['word'], w['found'], [(h['headword'], h['text']) for h in w['headwords']], w.get('entry')) for w in d['words']]" \
   "('lookup', 'en', '$en', [('went', True, [('go', 'go{go, goes, went, going, gone}')], 'go ir'), ('xyz', False, [], None)])" \
   "glossa: xyz: not found in $en" -- lookup --dict "$en" --json --entry went xyz
+check_json json-lookup-stdin 0 "[w['word'] for w in d['words']]" "['went', 'walks']" '' -- lookup --dict "$en" --json - < <(printf 'went\nwalks\n')
 check_json json-lookup-none 1 "[w['found'] for w in d['words']]" '[False]' '*not found*' -- lookup --dict "$en" --json xyz
 check_json json-escapes 1 "[w['word'] for w in d['words']]" "['a\"b\\\\c', 'x\\ufffdy']" '*not found*' -- lookup --dict "$en" --json $'a"b\\c' $'x\x1by'
 check_json json-prefix 0 "d['found'], d['match']['text']" "(True, 'child{N}{children}')" '' -- prefix --dict "$en" --json chi

@@ -149,6 +149,19 @@ void PrintDocument(JsonWriter& json) {
   std::printf("%s\n", json.Text().c_str());
 }
 
+// The next line of standard input without its line end (LF or CR LF);
+// false at the end of the input.
+bool ReadInputLine(std::string* line) {
+  static char* buffer = nullptr;
+  static size_t capacity = 0;
+  const ssize_t n = getline(&buffer, &capacity, stdin);
+  if (n < 0) return false;
+  line->assign(buffer, static_cast<size_t>(n));
+  if (!line->empty() && line->back() == '\n') line->pop_back();
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  return true;
+}
+
 int Lookup(const Options& o) {
   if (o.words.empty()) return Usage("lookup needs a WORD");
   Dictionary dictionary(kSpanishLanguage);
@@ -161,7 +174,11 @@ int Lookup(const Options& o) {
     json.Key("words").BeginArray();
   }
   bool anyFound = false;
-  for (const std::string& word : o.words) {
+  // A single WORD "-" stands for the lines of standard input, one word a
+  // line (a batch, so each is printed under its WORD: line).
+  const bool fromInput = o.words.size() == 1 && o.words.front() == "-";
+  const bool headers = fromInput || o.words.size() > 1;
+  auto lookUp = [&](const std::string& word) {
     // In the order of the Matches list: a headword that two form records
     // confirm is listed twice, as the program lists it.
     const std::string typed = TypedOem(word);
@@ -182,12 +199,20 @@ int Lookup(const Options& o) {
       json.EndArray();
       if (entry != nullptr) json.Key("entry").String(EntryToUtf8(entry, false));
       json.EndObject();
-      continue;
+      return;
     }
-    if (o.words.size() > 1) std::printf("%s:\n", ShownUtf8(word).c_str());
+    if (headers) std::printf("%s:\n", ShownUtf8(word).c_str());
     for (int32_t w : words) std::printf("%s\n", ShownHeadword(o, HeadwordTextOf(dictionary, w)).c_str());
     // A blank line between the match list and the entry.
     if (entry != nullptr) std::printf("\n%s\n", EntryToUtf8(entry, styled).c_str());
+  };
+  if (fromInput) {
+    std::string line;
+    while (ReadInputLine(&line)) {
+      if (!line.empty()) lookUp(line);
+    }
+  } else {
+    for (const std::string& word : o.words) lookUp(word);
   }
   if (o.json) {
     json.EndArray();
@@ -498,6 +523,10 @@ int Run(int argc, char** argv) {
 }  // namespace glossa::cli
 
 int main(int argc, char** argv) {
+  // Into a file or a pipe the tool writes in large blocks, its messages
+  // too: a batch of words costs a few writes, not one or two a word.
+  if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+  if (!isatty(STDERR_FILENO)) std::setvbuf(stderr, nullptr, _IOFBF, 1 << 16);
   int status = glossa::cli::Run(argc, argv);
   std::string error;
   if (!glossa::CloseStandardOutput(&error)) {

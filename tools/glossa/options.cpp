@@ -16,7 +16,10 @@ struct CommandSpec {
 };
 
 constexpr CommandSpec kCommands[] = {
-    {"lookup", "glossa lookup [--dict FILE] [--lang en|es] [--entry] [--codes] [--json] WORD...",
+    {"lookup",
+     "glossa lookup [--dict FILE] [--lang en|es] [--entry] [--codes] [--json] WORD...\n"
+     "       glossa lookup [--dict FILE] [--lang en|es] [--entry] [--codes] [--json] -   (words from stdin, "
+     "one a line)",
      "--dict --lang --entry --codes --json "},
     {"prefix", "glossa prefix [--dict FILE] [--lang en|es] [--codes] [--json] PREFIX",
      "--dict --lang --codes --json "},
