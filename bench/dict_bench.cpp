@@ -128,7 +128,10 @@ int32_t RunLength(const Dictionary& dictionary, const std::string& collated) {
 // Lookups of words, timed one by one. Counters: the bisection's steps
 // (ceil(log2 N) record reads for N form records) and the candidates per
 // lookup after it (records of the prefix's run, each one headword read and
-// one morphology check), mean and 99th percentile.
+// one morphology check), mean and 99th percentile; the records a lookup
+// reads (form records and the word records of the headwords it reads),
+// mean and 99th percentile, and the most any lookup reads over the least
+// it could, the bisection plus its candidates.
 void Lookups(benchmark::State& state, const Language& language, const std::vector<std::string>& words) {
   Dictionary dictionary(language);
   if (!OpenShipped(dictionary, state)) return;
@@ -141,12 +144,27 @@ void Lookups(benchmark::State& state, const Language& language, const std::vecto
     for (const std::string& w : words) times.Time([&] { benchmark::DoNotOptimize(Lookup(dictionary, w)); });
   }
   times.Report(state, words.size());
+  const double bisection = std::ceil(std::log2(std::max(2, dictionary.FormRecordCount())));
   std::vector<int32_t> runs;
-  for (const std::string& w : words) runs.push_back(RunLength(dictionary, Collated(dictionary, w)));
+  std::vector<double> reads;
+  double worst = 0;
+  for (const std::string& w : words) {
+    const int32_t run = RunLength(dictionary, Collated(dictionary, w));
+    runs.push_back(run);
+    const uint64_t before = dictionary.RecordReads();
+    benchmark::DoNotOptimize(Lookup(dictionary, w));
+    reads.push_back(static_cast<double>(dictionary.RecordReads() - before));
+    worst = std::max(worst, reads.back() / (bisection + run));
+  }
   std::sort(runs.begin(), runs.end());
-  double sum = 0;
+  std::sort(reads.begin(), reads.end());
+  double sum = 0, readSum = 0;
   for (int32_t r : runs) sum += r;
-  state.counters["bisection"] = std::ceil(std::log2(std::max(2, dictionary.FormRecordCount())));
+  for (double r : reads) readSum += r;
+  state.counters["reads_mean"] = readSum / static_cast<double>(reads.size());
+  state.counters["reads_p99"] = reads[std::min(reads.size() - 1, reads.size() * 99 / 100)];
+  state.counters["reads_over_least_max"] = worst;
+  state.counters["bisection"] = bisection;
   state.counters["cands_mean"] = sum / static_cast<double>(runs.size());
   state.counters["cands_p99"] = runs[std::min(runs.size() - 1, runs.size() * 99 / 100)];
 }

@@ -251,6 +251,7 @@ void Dictionary::ReadFormRecord(int32_t k, unsigned char* dest) const {
 
 const char* Dictionary::HeadwordText(int32_t n) const {
   if (n < 0 || n >= WordCount()) return "";
+  ++recordReads_;
   return reinterpret_cast<const char*>(image_.data() + headwordAreaStart_ + TextOffset(n, 0));
 }
 

@@ -66,6 +66,7 @@ class Dictionary {
   // or null for a k outside it.
   const unsigned char* FormRecord(int32_t k) const {
     if (k < 0 || k >= FormRecordCount()) return nullptr;
+    ++recordReads_;
     return image_.data() + formIndexStart_ + int64_t{kFormRecordSize} * k;
   }
   // Record k of the form index into dest (6 bytes); zeros for a k outside it.
@@ -88,6 +89,10 @@ class Dictionary {
   // dictionary's language.
   void Collate(char* text) const { language_->collate(text); }
 
+  // Form and word records read so far (a headword text reads its word's
+  // record), for the benchmarks' reads per lookup.
+  uint64_t RecordReads() const { return recordReads_; }
+
   // Lowest word number whose collation string begins with the collation
   // string s, or -1: a bisection to the first collation string not below s.
   int32_t FindHeadword(const char* s) const;
@@ -105,6 +110,7 @@ class Dictionary {
 
   const Language* language_;
   std::string fileName_;
+  mutable uint64_t recordReads_ = 0;
   std::string openError_;
   // The whole file, its text areas unscrambled. The file is read once at
   // open and never again: a dictionary never changes while it is open.
