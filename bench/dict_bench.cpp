@@ -290,24 +290,15 @@ void BM_OpenZeroedFormIndex16MB(benchmark::State& state) {
   state.SetLabel(dictionary.openError());
 }
 
-// dictc's work on a shipped source: parsing and compiling.
+// dictc's work on a shipped source: parsing and compiling, as dictc does it.
 void BM_CompileShipped(benchmark::State& state, const Language* language) {
   const std::string source = std::string(GLOSSA_SOURCE_DIR) + "/data/" +
                              (language == &kEnglishLanguage ? "englspan.txt" : "spanengl.txt");
   const std::string output = Scratch().File(std::string("compiled-") + language->fileName);
   for (auto _ : state) {
-    std::vector<WriterEntry> entries;
+    std::vector<std::string> warnings;
     std::string error;
-    if (!ReadSourceFile(source, &entries, &error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    WriteReport report;
-    const bool ok = WriteDictionary(
-        output, *language, std::move(entries),
-        [language](const std::string& t, std::vector<std::string>& f) { AcceptedForms(t, *language, f); },
-        &report, &error);
-    if (!ok) {
+    if (CompileSourceFile(source, *language, output, &warnings, nullptr, &error) != CompileResult::kDone) {
       state.SkipWithError(error.c_str());
       return;
     }

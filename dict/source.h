@@ -37,6 +37,24 @@ bool ReadSourceFile(const std::string& path, std::vector<WriterEntry>* entries, 
 bool ReadSourceFile(const std::string& path, const Language& language, std::vector<WriterEntry>* entries,
                     std::vector<std::string>* warnings, std::string* error);
 
+// How a compile ended; dictc's exit status tells the three apart.
+enum class CompileResult { kDone, kBadSource, kCannotWrite };
+
+// Compiles the source at sourcePath into the dictionary file at outputPath:
+// the file ReadSourceFile (with the language's checks) and WriteDictionary
+// (with the language's accepted forms) would make, with the same errors and
+// warnings (in line order), but without holding the texts. The source is
+// read once, in blocks; each record's converted texts go to the start of the
+// output's temporary file (dict/atomic_file.h), and only a 12-byte sort item
+// per record stays in memory; the records are then read back in the file's
+// order to write it. *warnings are given also when the compile fails.
+// kBadSource: *error names the source and line, and the output is left as it
+// was; kCannotWrite: *error says why the output could not be written (after
+// the whole source was checked: its errors come first).
+CompileResult CompileSourceFile(const std::string& sourcePath, const Language& language,
+                                const std::string& outputPath, std::vector<std::string>* warnings,
+                                WriteReport* report, std::string* error);
+
 // Whether the code group ("{...}", braces included) means nothing to the
 // language's morphology after the headword proper (OEM): it is empty, a
 // number of another width than the language's class numbers, or it takes

@@ -12,9 +12,7 @@
 #include "dict/atomic_file.h"
 #include "dict/language.h"
 #include "dict/source.h"
-#include "dict/writer.h"
 #include "glossa_version.h"
-#include "search/headword_forms.h"
 #include "tools/standard_output.h"
 
 namespace glossa {
@@ -35,20 +33,16 @@ int Compile(const Language& language, const std::string& source, const std::stri
     std::fprintf(stderr, "dictc: %s: is the source file itself; give another output\n", output.c_str());
     return kExitError;
   }
-  std::vector<WriterEntry> entries;
   std::vector<std::string> warnings;
+  WriteReport report;
   std::string error;
-  const bool read = ReadSourceFile(source, language, &entries, &warnings, &error);
+  const CompileResult result = CompileSourceFile(source, language, output, &warnings, &report, &error);
   for (const std::string& warning : warnings) std::fprintf(stderr, "dictc: warning: %s\n", warning.c_str());
-  if (!read) {
+  if (result == CompileResult::kBadSource) {
     std::fprintf(stderr, "dictc: %s\n", error.c_str());
     return kExitBadSource;
   }
-  WriteReport report;
-  auto forms = [&language](const std::string& text, std::vector<std::string>& out) {
-    AcceptedForms(text, language, out);
-  };
-  if (!WriteDictionary(output, language, std::move(entries), forms, &report, &error)) {
+  if (result == CompileResult::kCannotWrite) {
     std::fprintf(stderr, "dictc: %s: %s\n", output.c_str(), error.c_str());
     return kExitError;
   }
