@@ -253,6 +253,15 @@ class EnglishMorphology:
         rulePl = rule[1] if len(rule) > 1 else None
         codes = []
         ruleOk = rulePl is not None and (rulePl in accepted or (rulePl.split(" ")[-1] in self.hun and (apPl or not apSg)))
+        if not ruleOk and not accepted and " " not in lemma:
+            # A noun no list knows (a curated headword the open data
+            # lacks) whose rule plural the spell checker rejects: the plain
+            # -s plural (tacos, not tacoes) or -men for -man (businessmen),
+            # when the spell checker has it.
+            for p in [lemma + "s"] + ([lemma[:-3] + "men"] if lemma.endswith("man") else []):
+                if p in self.hun:
+                    accepted.append(p)
+                    break
         if ruleOk:
             codes.append("{N}")
         extras = [p for p in accepted if p != rulePl]
