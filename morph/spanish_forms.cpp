@@ -212,6 +212,48 @@ void ForEachProcliticForm(const char* headwordText, Add add) {
   }
 }
 
+// Whether typed (a collation string) is one of the forms
+// ForEachProcliticForm lists, found without making those whose pronoun the
+// typed word does not begin with. Collation drops the blanks, and no
+// pronoun ends in a letter that joins the next, so such a form collates to
+// its pronoun's collation string (after "no" in the negative imperative)
+// followed by that of the verb word.
+bool IsProcliticForm(const char* typed, const char* headwordText) {
+  if (!IsSpanishReflexive(headwordText)) return false;
+  struct Prefixes {
+    std::string plain[kPersons], negative[kPersons];
+    Prefixes() {
+      for (int person = 0; person < kPersons; ++person) {
+        plain[person] = SpanishReflexivePronoun(person);
+        CollateSpanish(plain[person].data());
+        plain[person] = plain[person].c_str();
+        negative[person] = std::string("no ") + SpanishReflexivePronoun(person);
+        CollateSpanish(negative[person].data());
+        negative[person] = negative[person].c_str();
+      }
+    }
+  };
+  static const Prefixes prefixes;
+  const std::string_view word(typed);
+  char form[kFormSize];
+  auto isRest = [&](int tense, int person, size_t skip) {
+    SpanishVerbWord(tense, person, headwordText, form);
+    if (form[0] == '\0' || std::strcmp(form, "-") == 0) return false;
+    return CollatesToSpanish(form, typed + skip);
+  };
+  for (int person = 0; person < kPersons; ++person) {
+    if (word.starts_with(prefixes.plain[person])) {
+      for (int tense = kPresent; tense < kImperativeAffirmative; ++tense) {
+        if (isRest(tense, person, prefixes.plain[person].size())) return true;
+      }
+    }
+    if (word.starts_with(prefixes.negative[person]) &&
+        isRest(kImperativeNegative, person, prefixes.negative[person].size()))
+      return true;
+  }
+  return false;
+}
+
 bool TooLong(const char* headwordText) {
   return strnlen(headwordText, kMaxHeadwordText + 1) > kMaxHeadwordText;
 }
@@ -645,8 +687,12 @@ int Matches(const char* typed, const char* headwordText, bool filtered) {
   if (agrees) return 1;
   bool proclitic = false;
   if (filter.MayBeProclitic()) {
-    ForEachProcliticForm(headwordText,
-                         [&](char* f) { proclitic = proclitic || CollatesToSpanish(f, typed); });
+    if (filtered) {
+      proclitic = IsProcliticForm(typed, headwordText);
+    } else {
+      ForEachProcliticForm(headwordText,
+                           [&](char* f) { proclitic = proclitic || CollatesToSpanish(f, typed); });
+    }
   }
   if (proclitic) return 1;
   if (!filter.MayHavePronouns()) return 0;

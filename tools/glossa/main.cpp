@@ -201,8 +201,15 @@ int Lookup(const Options& o) {
       json.EndObject();
       return;
     }
-    if (headers) std::printf("%s:\n", ShownUtf8(word).c_str());
-    for (int32_t w : words) std::printf("%s\n", ShownHeadword(o, HeadwordTextOf(dictionary, w)).c_str());
+    // Lines go out with fputs: a batch prints tens of thousands of them.
+    if (headers) {
+      std::fputs(ShownUtf8(word).c_str(), stdout);
+      std::fputs(":\n", stdout);
+    }
+    for (int32_t w : words) {
+      std::fputs(ShownHeadword(o, HeadwordTextOf(dictionary, w)).c_str(), stdout);
+      std::fputc('\n', stdout);
+    }
     // A blank line between the match list and the entry.
     if (entry != nullptr) std::printf("\n%s\n", EntryToUtf8(entry, styled).c_str());
   };
