@@ -38,32 +38,51 @@ inline unsigned char EnglishStep(const unsigned char* e, const char*& in) {
   return e[static_cast<unsigned char>(*in++)];
 }
 
-// The collation byte of the Spanish letter at in (ch and ll are one letter
-// each, and take in past both bytes), 0 for a dropped character.
-inline unsigned char SpanishStep(const unsigned char* e, const char*& in) {
-  const unsigned char t = e[static_cast<unsigned char>(*in)];
-  const unsigned char next = in[1] ? e[static_cast<unsigned char>(in[1])] : 0;
-  ++in;
+// The Spanish weight of a character's table entry: the alphabet with room
+// for ch after c, ll after l and ñ after n; 0 for a dropped character.
+constexpr unsigned char SpanishWeight(unsigned char t) {
   if (t == 0) return 0;
   if (t == 0xA4) return 'q';  // ñ sorts between n and o
-  if (t == 'c' && next == 'h') {
-    ++in;
-    return 'd';  // ch, a letter of its own after c
-  }
-  if (t == 'l' && next == 'l') {
-    ++in;
-    return 'n';  // ll, a letter of its own after l
-  }
   if (t >= 'a' && t <= 'c') return t;
   if (t >= 'd' && t <= 'l') return static_cast<unsigned char>(t + 1);
   if (t >= 'm' && t <= 'n') return static_cast<unsigned char>(t + 2);
   if (t >= 'o' && t <= 'z') return static_cast<unsigned char>(t + 3);
   return 0;  // ç and æ are not Spanish letters
 }
+constexpr unsigned char kSpanishC = SpanishWeight('c'), kSpanishH = SpanishWeight('h');
+constexpr unsigned char kSpanishL = SpanishWeight('l');
+
+// Every byte's Spanish weight, built once from the character table.
+struct SpanishTable {
+  unsigned char weight[256];
+  SpanishTable() {
+    for (int b = 0; b < 256; ++b) weight[b] = SpanishWeight(Table().entry[b]);
+  }
+};
+
+const unsigned char* SpanishWeights() {
+  static const SpanishTable table;
+  return table.weight;
+}
+
+// The collation byte of the Spanish letter at in (ch and ll are one letter
+// each, and take in past both bytes), 0 for a dropped character. w is the
+// weight table.
+inline unsigned char SpanishStep(const unsigned char* w, const char*& in) {
+  const unsigned char t = w[static_cast<unsigned char>(*in++)];
+  if (t == kSpanishC && *in && w[static_cast<unsigned char>(*in)] == kSpanishH) {
+    ++in;
+    return 'd';  // ch, a letter of its own after c
+  }
+  if (t == kSpanishL && *in && w[static_cast<unsigned char>(*in)] == kSpanishL) {
+    ++in;
+    return 'n';  // ll, a letter of its own after l
+  }
+  return t;
+}
 
 template <unsigned char (*Step)(const unsigned char*, const char*&)>
-void Collate(char* text) {
-  const unsigned char* e = Table().entry;
+void Collate(const unsigned char* e, char* text) {
   char* out = text;
   for (const char* in = text; *in;) {
     if (const unsigned char w = Step(e, in)) *out++ = static_cast<char>(w);
@@ -72,8 +91,7 @@ void Collate(char* text) {
 }
 
 template <unsigned char (*Step)(const unsigned char*, const char*&)>
-bool CollatesTo(const char* text, const char* collated) {
-  const unsigned char* e = Table().entry;
+bool CollatesTo(const unsigned char* e, const char* text, const char* collated) {
   const auto* want = reinterpret_cast<const unsigned char*>(collated);
   for (const char* in = text; *in;) {
     const unsigned char w = Step(e, in);
@@ -84,13 +102,13 @@ bool CollatesTo(const char* text, const char* collated) {
 
 }  // namespace
 
-void CollateEnglish(char* text) { Collate<EnglishStep>(text); }
-void CollateSpanish(char* text) { Collate<SpanishStep>(text); }
+void CollateEnglish(char* text) { Collate<EnglishStep>(Table().entry, text); }
+void CollateSpanish(char* text) { Collate<SpanishStep>(SpanishWeights(), text); }
 bool CollatesToEnglish(const char* text, const char* collated) {
-  return CollatesTo<EnglishStep>(text, collated);
+  return CollatesTo<EnglishStep>(Table().entry, text, collated);
 }
 bool CollatesToSpanish(const char* text, const char* collated) {
-  return CollatesTo<SpanishStep>(text, collated);
+  return CollatesTo<SpanishStep>(SpanishWeights(), text, collated);
 }
 
 }  // namespace glossa
