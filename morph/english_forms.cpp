@@ -163,23 +163,47 @@ namespace {
 
 constexpr int kNoAnswer = -1;
 
+// Whether typed is one of the words of a listed group (the text after its
+// "{"), split as the form list splits it.
+bool IsListedForm(const char* p, const char* typed) {
+  auto separator = [](char c) { return c == ',' || c == ' ' || c == '\\' || c == '/'; };
+  char form[kMaxHeadwordText + 1];
+  while (*p && *p != '}') {
+    if (separator(*p)) {
+      ++p;
+      continue;
+    }
+    const char* start = p;
+    while (*p && *p != '}' && !separator(*p)) ++p;
+    const size_t n = std::min(static_cast<size_t>(p - start), sizeof form - 1);
+    std::memcpy(form, start, n);
+    form[n] = '\0';
+    if (CollatesToEnglish(form, typed)) return true;
+  }
+  return false;
+}
+
 // The answer for a headword whose every form is made by rule, found
 // without making the forms; kNoAnswer when the forms must be made. The
 // headword proper is its own first form. The plural, comparative and verb
 // rules keep its first word but for at most the last two letters (city ->
 // cities, lie -> lying, give up -> gives up), add at most four letters
 // (stop -> stopping, big -> biggest), and end a one-word form in s, d, g, r
-// or t. Listed forms (went, children) and the forms of be follow no such
-// rule.
+// or t. Listed forms (went, children) are compared as they stand; those of
+// a phrase and the forms of be follow no rule, and get kNoAnswer.
 int RuleFormAnswer(const char* typed, const char* headwordText) {
   if (strnlen(headwordText, kMaxHeadwordText + 1) > kMaxHeadwordText) return kNoAnswer;
   const std::string_view proper = HeadwordProper(headwordText);
   if (proper.empty() || proper == "be" || proper.starts_with("be ")) return kNoAnswer;
-  for (const char* p = std::strchr(headwordText, '{'); p; p = std::strchr(p + 1, '{')) {
-    if (p[1] == '\0' || std::strchr("N2AV1", p[1]) == nullptr) return kNoAnswer;  // a listed group
-  }
   const size_t firstWord = std::min(proper.find(' '), proper.size());
   const bool phrase = firstWord < proper.size();
+  for (const char* p = std::strchr(headwordText, '{'); p; p = std::strchr(p + 1, '{')) {
+    if (p[1] != '\0' && std::strchr("N2AV1", p[1]) != nullptr) continue;  // a rule's code
+    // A listed group: its words are forms as they stand, and a verb's
+    // group gives its tenses; a phrase's group fields are whole phrases.
+    if (phrase) return kNoAnswer;
+    if (IsListedForm(p + 1, typed)) return 1;
+  }
   // The part every form begins with, the word itself included.
   char kept[kMaxHeadwordText + 1];
   const size_t keep = firstWord > 2 ? firstWord - 2 : 0;
