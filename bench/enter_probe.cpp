@@ -83,6 +83,8 @@
 #include "dict/language.h"
 #include "search/formsearch.h"
 #include "tests/win_support/accessible_reader.h"
+#include "tests/win_support/process_windows.h"
+#include "view/entry_code_page.h"
 #include "view/readable_text.h"
 #include "wordlist/dblist_msgs.h"
 
@@ -343,24 +345,9 @@ struct Program {
   }
 
   void AnswerMessageBoxes() {
-    struct Search {
-      DWORD process;
-      std::vector<HWND> boxes;
-    } search{processId, {}};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(lParam);
-          DWORD owner = 0;
-          GetWindowThreadProcessId(window, &owner);
-          char name[16] = {};
-          GetClassNameA(window, name, sizeof name);
-          if (owner == s->process && std::strcmp(name, "#32770") == 0 && IsWindowVisible(window))
-            s->boxes.push_back(window);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    for (HWND box : search.boxes) {
-      if (std::find(answered.begin(), answered.end(), box) != answered.end()) continue;
+    for (HWND box : glossa::wintest::TopWindowsOf(processId, "#32770")) {
+      if (!IsWindowVisible(box) || std::find(answered.begin(), answered.end(), box) != answered.end())
+        continue;
       answered.push_back(box);
       std::string text;
       for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -466,26 +453,10 @@ struct Program {
   }
 };
 
+// The main dialog of process (0: of any process), or null.
 HWND DialogOf(DWORD processId) {
-  struct Search {
-    DWORD process;
-    HWND found;
-  } search{processId, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM lParam) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(lParam);
-        char name[16] = {};
-        GetClassNameA(window, name, sizeof name);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (std::strcmp(name, "GLOSSA") == 0 && (s->process == 0 || owner == s->process)) {
-          s->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  const std::vector<HWND> dialogs = glossa::wintest::TopWindowsOf(processId, "GLOSSA");
+  return dialogs.empty() ? nullptr : dialogs.front();
 }
 
 int Fail(const std::string& what) {
@@ -600,18 +571,6 @@ struct Results {
   double checkMs = 0;  // the checks after the words, all together
 };
 
-// Code page 1252 as the view's accessible value maps the entry bytes.
-struct EntryCodePage {
-  char16_t map[256] = {};
-  EntryCodePage() {
-    for (int byte = 1; byte < 256; ++byte) {
-      const char c = static_cast<char>(byte);
-      wchar_t wide = 0;
-      if (MultiByteToWideChar(1252, 0, &c, 1, &wide, 1) == 1) map[byte] = static_cast<char16_t>(wide);
-    }
-  }
-};
-
 std::string Utf8(const std::u16string& text) {
   if (text.empty()) return {};
   const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
@@ -624,7 +583,7 @@ std::string Utf8(const std::u16string& text) {
 
 // What the entry view's accessible object reads for word n.
 std::string ExpectedValue(Dictionary& dictionary, int32_t n) {
-  static const EntryCodePage codePage;
+  static const glossa::EntryCodePage codePage;
   const std::u16string text = glossa::ReadableText(dictionary.ReadEntryText(n), codePage.map);
   return text.empty() ? "<none>" : Utf8(text);
 }

@@ -5,23 +5,12 @@
 #include <string>
 
 #include "auxwin/accessible_proxy.h"
+#include "view/entry_code_page.h"
 #include "view/readable_text.h"
 #include "view/wysiwyg_view.h"
 
 namespace glossa {
 namespace {
-
-// The code page of the entry texts, 1252, byte by byte.
-struct EntryCodePage {
-  char16_t map[256] = {};
-  EntryCodePage() {
-    for (int byte = 1; byte < 256; ++byte) {
-      const char c = static_cast<char>(byte);
-      wchar_t wide = 0;
-      if (MultiByteToWideChar(1252, 0, &c, 1, &wide, 1) == 1) map[byte] = static_cast<char16_t>(wide);
-    }
-  }
-};
 
 class EntryTextAccessible : public AccessibleProxy {
  public:

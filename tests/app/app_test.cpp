@@ -18,6 +18,7 @@
 #include "dict/headword.h"
 #include "tests/win_support/accessible_reader.h"
 #include "tests/win_support/clipboard_text.h"
+#include "tests/win_support/process_windows.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace {
@@ -126,25 +127,8 @@ struct Process {
   }
 
   static HWND DialogOf(DWORD process) {
-    struct Search {
-      DWORD process;
-      HWND found;
-    } search{process, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(lParam);
-          char name[16] = {};
-          GetClassNameA(window, name, sizeof name);
-          DWORD owner = 0;
-          GetWindowThreadProcessId(window, &owner);
-          if (owner == s->process && std::strcmp(name, "GLOSSA") == 0) {
-            s->found = window;
-            return FALSE;
-          }
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    const std::vector<HWND> dialogs = glossa::wintest::TopWindowsOf(process, "GLOSSA");
+    return dialogs.empty() ? nullptr : dialogs.front();
   }
 
   // Exit code after the process has ended, or -2 while it runs on.

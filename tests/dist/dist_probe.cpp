@@ -18,6 +18,7 @@
 #include "dict/collation.h"
 #include "dict/dictionary.h"
 #include "dict/language.h"
+#include "tests/win_support/process_windows.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace {
@@ -32,32 +33,11 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds) {
   return true;
 }
 
-struct Found {
-  DWORD process;
-  const char* className;  // nullptr: every top-level window of the process
-  std::vector<HWND> windows;
-};
-
-std::vector<HWND> WindowsOf(DWORD process, const char* className) {
-  Found found{process, className, {}};
-  EnumWindows(
-      [](HWND window, LPARAM lParam) -> BOOL {
-        auto* f = reinterpret_cast<Found*>(lParam);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char name[64] = {};
-        GetClassNameA(window, name, sizeof name);
-        if (owner == f->process && (!f->className || std::strcmp(name, f->className) == 0))
-          f->windows.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found.windows;
-}
+using glossa::wintest::TopWindowsOf;
 
 // What the program shows instead of its dialog (a message box, say).
 void ListWindows(DWORD process) {
-  for (HWND window : WindowsOf(process, nullptr)) {
+  for (HWND window : TopWindowsOf(process, nullptr)) {
     char name[64] = {}, title[256] = {};
     GetClassNameA(window, name, sizeof name);
     GetWindowTextA(window, title, sizeof title);
@@ -107,14 +87,14 @@ int main(int argc, char** argv) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
   std::string command = "\"" + exe + "\"";
-  if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                      &info)) {
+  if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                      &startup, &info)) {
     return Fail(("cannot start " + exe).c_str(), nullptr);
   }
   HWND dialog = nullptr;
   if (!WaitFor(
           [&] {
-            std::vector<HWND> found = WindowsOf(info.dwProcessId, "GLOSSA");
+            std::vector<HWND> found = TopWindowsOf(info.dwProcessId, "GLOSSA");
             dialog = found.empty() ? nullptr : found.front();
             return dialog && IsWindowVisible(dialog);
           },
@@ -141,7 +121,8 @@ int main(int argc, char** argv) {
   if (first != tener || current != tener) return Fail("tuvieron did not land on tener", &info);
 
   PostMessageA(dialog, WM_COMMAND, IDM_EXIT, 0);
-  if (WaitForSingleObject(info.hProcess, 15000) != WAIT_OBJECT_0) return Fail("Exit did not end the program", &info);
+  if (WaitForSingleObject(info.hProcess, 15000) != WAIT_OBJECT_0)
+    return Fail("Exit did not end the program", &info);
   DWORD code = 1;
   GetExitCodeProcess(info.hProcess, &code);
   CloseHandle(info.hProcess);
