@@ -14,7 +14,7 @@
 #include "app/find_model.h"
 #include "app/lookup.h"
 #include "auxwin/helpbox.h"
-#include "auxwin/register_class.h"
+#include "winshared/register_class.h"
 #include "dict/dictionary.h"
 #include "find/finder_index.h"
 #include "wordlist/dblist_msgs.h"

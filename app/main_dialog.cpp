@@ -15,7 +15,7 @@
 #include "app/open_language.h"
 #include "app/outside_word.h"
 #include "auxwin/about.h"
-#include "auxwin/register_class.h"
+#include "winshared/register_class.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
 #include "view/wysiwyg_msgs.h"

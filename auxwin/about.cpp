@@ -4,7 +4,7 @@
 // held once for the program, so at most one About window exists at a time.
 #include "auxwin/about.h"
 
-#include "auxwin/register_class.h"
+#include "winshared/register_class.h"
 #include "glossa_version.h"
 
 namespace glossa {

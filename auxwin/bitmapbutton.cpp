@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "auxwin/register_class.h"
+#include "winshared/register_class.h"
 
 namespace glossa {
 

@@ -3,7 +3,7 @@
 // of the right button anywhere on the screen reaches it and closes it.
 #include "auxwin/helpbox.h"
 
-#include "auxwin/register_class.h"
+#include "winshared/register_class.h"
 
 namespace glossa {
 

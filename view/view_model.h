@@ -4,7 +4,7 @@
 // bar and the painting.
 #pragma once
 
-#include "auxwin/wheel_steps.h"
+#include "winshared/wheel_steps.h"
 #include "view/line_table.h"
 #include "view/text_device.h"
 

@@ -5,7 +5,7 @@
 
 #include <windowsx.h>
 
-#include "auxwin/register_class.h"
+#include "winshared/register_class.h"
 #include "view/styled_text.h"
 #include "view/wysiwyg_view.h"
 

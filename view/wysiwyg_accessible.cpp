@@ -4,7 +4,7 @@
 #include <new>
 #include <string>
 
-#include "auxwin/accessible_proxy.h"
+#include "winshared/accessible_proxy.h"
 #include "view/entry_code_page.h"
 #include "view/readable_text.h"
 #include "view/wysiwyg_view.h"

@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "auxwin/register_class.h"
+#include "winshared/register_class.h"
 #include "wordlist/dblist_accessible.h"
 #include "wordlist/dblist_thumb.h"
 #include "wordlist/wordlist_model.h"

@@ -5,7 +5,7 @@
 
 #include <new>
 
-#include "auxwin/accessible_proxy.h"
+#include "winshared/accessible_proxy.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "auxwin/wheel_steps.h"
+#include "winshared/wheel_steps.h"
 
 namespace glossa {
 

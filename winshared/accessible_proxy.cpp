@@ -1,4 +1,4 @@
-#include "auxwin/accessible_proxy.h"
+#include "winshared/accessible_proxy.h"
 
 namespace glossa {
 namespace {
