@@ -7,7 +7,11 @@ Record syntax (data/core/README.md has the guide):
     @ headword
     fem: feminine            Spanish headwords whose feminine differs (hija)
     <part of speech>[ gender]
-      [(label)] translation[, translation...] [:: example = its translation]
+      [[Region]] [(label)] translation [[Region]][, translation...] [:: example = its translation]
+
+A region mark is one of REGIONS in square brackets: at the start of a sense
+it marks the whole sense as used there; after a translation (and its
+gender), that translation alone.
 
 Run as a program it parses and checks core files and prints every problem:
 
@@ -31,6 +35,11 @@ POS = [
 GENDERS = ["m/f", "mpl", "fpl", "m", "f"]
 GENDER_AFTER = re.compile(r"^(.*\S) (m/f|mpl|fpl|m|f)$")
 LABEL = re.compile(r"^\(([^()]+)\)\s*(.*)$")
+# The region marks, one short set: Spain, the Americas as a whole, Mexico,
+# Central America, the Caribbean, the Andes, the River Plate.
+REGIONS = ["Esp.", "Am.", "Méx.", "Am. C.", "Car.", "And.", "R. Pl."]
+REGION_FIRST = re.compile(r"^\[([^\[\]]+)\]\s*(.*)$")
+REGION_AFTER = re.compile(r"^(.*\S)\s*\[([^\[\]]+)\]$")
 WORD = re.compile(r"[^\W\d_]+(?:['’-][^\W\d_]+)*")
 
 
@@ -38,6 +47,8 @@ class Sense:
     def __init__(self, label, translations, example, example_translation, line):
         self.label = label  # text inside the parentheses, or None
         self.translations = translations  # [(text, gender or None)]
+        self.region = None  # region mark of the whole sense, or None
+        self.regions = [None] * len(translations)  # region mark of each translation
         self.example = example
         self.example_translation = example_translation
         self.line = line
@@ -61,12 +72,21 @@ class Record:
         self.problems = []  # the problems of its own lines, as Parse lists them
 
 
-def SplitTranslations(text, lang):
+def SplitTranslations(text, lang, regions=None, where="", problems=None):
     """Splits a sense's translations at commas; in English headword files
-    each Spanish translation may end with its gender."""
+    each Spanish translation may end with its gender. A region mark after a
+    translation goes to `regions`, one item a translation."""
     out = []
     for piece in text.split(","):
         piece = piece.strip()
+        region = None
+        m = REGION_AFTER.match(piece)
+        if m:
+            piece, region = m.group(1), m.group(2).strip()
+            if region not in REGIONS and problems is not None:
+                problems.append(where + ": unknown region mark [%s]" % region)
+        if regions is not None:
+            regions.append(region)
         if not piece:
             out.append(("", None))
             continue
@@ -80,7 +100,12 @@ def SplitTranslations(text, lang):
 
 
 def ParseSense(text, lang, where, problems):
-    label = None
+    label = region = None
+    m = REGION_FIRST.match(text)
+    if m:
+        region, text = m.group(1).strip(), m.group(2)
+        if region not in REGIONS:
+            problems.append(where + ": unknown region mark [%s]" % region)
     m = LABEL.match(text)
     if m:
         label, text = m.group(1).strip(), m.group(2)
@@ -93,10 +118,13 @@ def ParseSense(text, lang, where, problems):
         example, example_translation = (s.strip() for s in ex.split(" = ", 1))
         if not example or not example_translation:
             problems.append(where + ": empty example or example translation")
-    translations = SplitTranslations(text.strip(), lang)
+    regions = []
+    translations = SplitTranslations(text.strip(), lang, regions, where, problems)
     if any(not t for t, _ in translations):
         problems.append(where + ": empty translation")
-    return Sense(label, translations, example, example_translation, where)
+    sense = Sense(label, translations, example, example_translation, where)
+    sense.region, sense.regions = region, regions
+    return sense
 
 
 def Parse(path, lang, problems):
@@ -253,9 +281,12 @@ def RecordText(rec):
     for p in rec.parts:
         lines.append(p.pos + (" " + p.gender if p.gender else ""))
         for s in p.senses:
-            t = ", ".join(w + (" " + g if g else "") for w, g in s.translations)
+            t = ", ".join(w + (" " + g if g else "") + (" [%s]" % r if r else "")
+                          for (w, g), r in zip(s.translations, s.regions))
             if s.label:
                 t = "(%s) %s" % (s.label, t)
+            if s.region:
+                t = "[%s] %s" % (s.region, t)
             if s.example:
                 t += " :: %s = %s" % (s.example, s.example_translation)
             lines.append("  " + t)

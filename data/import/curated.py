@@ -167,10 +167,16 @@ def Usable(c):
     return {h: r for h, r in c.byHead.items() if h not in c.rejected}
 
 
+def _Region(region):
+    """A region mark as shown: in italics and parentheses, (Méx.)."""
+    return "\\i(" + entries.Escape(region) + ")\\r"
+
+
 def _Translations(s, lang):
     out = []
-    for t, g in s.translations:
-        out.append(entries.Translation(t, g) if lang == "en" else entries.Escape(t))
+    for (t, g), r in zip(s.translations, s.regions):
+        text = entries.Translation(t, g) if lang == "en" else entries.Escape(t)
+        out.append(text + (" " + _Region(r) if r else ""))
     return ", ".join(out)
 
 
@@ -178,6 +184,8 @@ def _Sense(s, lang):
     text = _Translations(s, lang)
     if s.label:
         text = "\\i(" + entries.Escape(s.label) + ")\\r " + text
+    if s.region:
+        text = _Region(s.region) + " " + text
     if s.example:
         text += "\\n\\i" + entries.Escape(s.example) + "\\r \u2014 " + entries.Escape(s.example_translation)
     return text

@@ -359,6 +359,22 @@ class CoreTest(unittest.TestCase):
                          ("noun", ["\\i(tin)\\r lata \\if\\r, bote \\im\\r"]))
         self.assertEqual(curated.Parts(r, "en")[0][1][0], "poder\\n\\iYou can go.\\r \u2014 Puedes ir.")
 
+    def test_region_marks_on_a_sense_and_on_a_translation(self):
+        recs, problems = self.Parse("@ sidewalk\nnoun\n  acera f [Esp.], banqueta f [M\u00e9x.]\n", "en")
+        es, es_problems = self.Parse("@ lentes\nnoun mpl\n  [Am.] (gafas) glasses\n  lenses\n", "es")
+        self.assertEqual((problems, es_problems), ([], []))
+        recs += es
+        s = recs[0].parts[0].senses[0]
+        self.assertEqual((s.translations, s.regions), ([("acera", "f"), ("banqueta", "f")], ["Esp.", "M\u00e9x."]))
+        self.assertEqual(curated.Parts(recs[0], "en")[0][1][0],
+                         "acera \\if\\r \\i(Esp.)\\r, banqueta \\if\\r \\i(M\u00e9x.)\\r")
+        first, second = recs[1].parts[0].senses
+        self.assertEqual((first.region, first.label, second.region), ("Am.", "gafas", None))
+        self.assertTrue(curated.Parts(recs[1], "es")[0][1][0].startswith("\\i(Am.)\\r \\i(gafas)\\r glasses"))
+        self.assertEqual(core.RecordText(recs[0]), "@ sidewalk\nnoun\n  acera f [Esp.], banqueta f [M\u00e9x.]\n")
+        _, problems = self.Parse("@ x\nnoun\n  [Peru] y f\n", "en")
+        self.assertEqual([p[1].strip() for p in problems], ["unknown region mark [Peru]"])
+
     def test_faults_name_their_lines(self):
         cases = [
             ("@ x\nverbo\n  y\n", "en", "2", "unknown part of speech"),
