@@ -18,8 +18,7 @@ void SwitchLanguage(HWND dialog) {
     SendMessageA(view, WVM_GETWORD, kWordBufferSize, reinterpret_cast<LPARAM>(word));
     word[kWordBufferSize - 1] = '\0';
   }
-  OpenLanguage(dialog, OtherLanguage(ProgramDictionary().language()));
-  if (wordTaken) Lookup(dialog, word);
+  if (OpenLanguage(dialog, OtherLanguage(ProgramDictionary().language())) && wordTaken) Lookup(dialog, word);
 }
 
 }  // namespace glossa

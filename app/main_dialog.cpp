@@ -14,11 +14,12 @@
 #include "app/lookup.h"
 #include "app/open_language.h"
 #include "app/outside_word.h"
+#include "app/single_instance.h"
 #include "auxwin/about.h"
-#include "winshared/register_class.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
 #include "view/wysiwyg_msgs.h"
+#include "winshared/register_class.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {
@@ -49,6 +50,13 @@ void RouteEnter(HWND dialog) {
 HWND EntryView(HWND dialog) { return GetDlgItem(dialog, IDC_ENTRY_VIEW); }
 
 // One row of the command table. notification -1 matches any notification.
+// Ends the program's dialog; from here on a word handed over by a second
+// start is refused, so that start runs as the first copy instead.
+void EndMainDialog(HWND dialog) {
+  MarkClosing();
+  EndDialog(dialog, 0);
+}
+
 struct Command {
   int id;
   int notification;
@@ -65,7 +73,7 @@ const Command kCommands[] = {
     {IDC_SPANISH, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
     {IDM_SWITCH_LANGUAGE, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
     {IDC_ENYE, -1, [](HWND d, LPARAM) { InsertEnye(d); }},
-    {IDM_EXIT, -1, [](HWND d, LPARAM) { EndDialog(d, 0); }},
+    {IDM_EXIT, -1, [](HWND d, LPARAM) { EndMainDialog(d); }},
     {IDM_SELECT_ALL, -1,
      [](HWND d, LPARAM) { SendMessageA(EntryView(d), WVM_SELECTALL, 0, MAKELPARAM(0, 0x7FFF)); }},
     {IDM_COPY, -1, [](HWND d, LPARAM) { SendMessageA(EntryView(d), WM_COPY, 0, 0); }},
@@ -117,7 +125,7 @@ void WidenToHoldControls(HWND dialog) {
 INT_PTR OnInitDialog(HWND dialog) {
   SetWindowTextA(dialog, kCaption);
   WidenToHoldControls(dialog);
-  OpenLanguage(dialog, kSpanishLanguage);  // the program starts in Spanish
+  OpenStartLanguage(dialog, kSpanishLanguage);  // the program starts in Spanish
   // The edit box takes at most what its buffers hold, 127 characters: a
   // paste of any size is cut to that at once.
   SendDlgItemMessageA(dialog, IDC_EDIT_BOX, CB_LIMITTEXT, kWordBufferSize - 1, 0);
@@ -131,6 +139,10 @@ INT_PTR OnInitDialog(HWND dialog) {
 }
 
 INT_PTR OnDestroy(HWND dialog) {
+  MarkClosing();
+  // A new start may run as the first copy from now on, however long the
+  // rest of this process takes to end.
+  ReleaseInstance();
   CloseDictionary();
   WinHelpA(dialog, kHelpFile, HELP_QUIT, 0);
   UnsubclassDialogControls(dialog);
@@ -244,8 +256,9 @@ extern "C" INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_COMMAND:
       return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam), lParam);
     case WM_CLOSE:
+      MarkClosing();
       CloseOwnedWindows(dialog);
-      EndDialog(dialog, 0);
+      EndMainDialog(dialog);
       return TRUE;
     case WM_DESTROY:
       return OnDestroy(dialog);

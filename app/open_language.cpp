@@ -1,23 +1,20 @@
-// Opening the dictionary of a language: the fallback to the other language,
-// the fatal end after too many failures, and the controls that depend on
-// the open dictionary.
+// Opening the dictionary of a language: a new file is read beside the open
+// one and takes its place only once it opened, so a failed open never
+// loses the dictionary in use; the controls that depend on the open
+// dictionary are reset after a successful one.
 #include "app/open_language.h"
+
+#include <string>
 
 #include "app/app_ids.h"
 #include "app/find_window.h"
 #include "app/lookup.h"
 #include "dict/dictionary.h"
+#include "winshared/module_path.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {
 namespace {
-
-// Failed opens over the program's whole life; never reset.
-struct OpenState {
-  int failures = 0;
-} openState;
-
-constexpr int kMaxFailures = 8;
 
 // The picture button of each language, by language number: shown while
 // its dictionary is open.
@@ -28,23 +25,22 @@ void ShowButton(HWND button, bool shown) {
   EnableWindow(button, shown);
 }
 
-}  // namespace
+// Reads the language's file into `candidate`; false with its reason there.
+bool OpenInto(Dictionary& candidate, const Language& language) {
+  return candidate.Open(FileBesideModule(language.fileName).c_str(), language);
+}
 
-void OpenLanguage(HWND dialog, const Language& language) {
+// The dictionary in `candidate` becomes the program's; the controls follow.
+void MakeProgramDictionary(HWND dialog, Dictionary& candidate) {
+  const Language& language = candidate.language();
   const Language& other = OtherLanguage(language);
   HWND shown = GetDlgItem(dialog, kLanguageButtons[language.id]);
   HWND hidden = GetDlgItem(dialog, kLanguageButtons[other.id]);
   const bool focusOnHidden = GetFocus() == hidden;
 
   Dictionary& dictionary = ProgramDictionary();
-  if (!dictionary.Open(language.fileName, language)) {
-    if (++openState.failures > kMaxFailures) {
-      EndDialog(dialog, 0);
-      ExitProcess(1);
-    }
-    OpenLanguage(dialog, other);
-    return;
-  }
+  dictionary.Swap(candidate);
+  candidate.Close();
 
   ShowButton(hidden, false);
   ShowButton(shown, true);
@@ -54,6 +50,48 @@ void OpenLanguage(HWND dialog, const Language& language) {
   SetWindowTextA(GetDlgItem(dialog, IDC_EDIT_BOX), "");
   if (focusOnHidden) SetFocus(shown);
   FindWindowFollowDictionary();
+}
+
+std::wstring Wide(const std::string& text) {
+  std::wstring out;
+  for (unsigned char c : text) out += static_cast<wchar_t>(c);  // the reasons are ASCII
+  return out;
+}
+
+std::wstring DictionaryName(const Language& language) {
+  return language.id == kLanguageEnglish ? L"English\u2013Spanish" : L"Spanish\u2013English";
+}
+
+void ReportFailedOpen(HWND dialog, const Language& language, const Dictionary& failed) {
+  const Language& open = ProgramDictionary().language();
+  const std::wstring text = L"The " + DictionaryName(language) + L" dictionary cannot be opened.\n\n" +
+                            Wide(FileBesideModule(language.fileName)) + L": " + Wide(failed.openError()) +
+                            L"\n\nThe " + DictionaryName(open) + L" dictionary stays open.";
+  MessageBoxW(dialog, text.c_str(), L"Orb Bilingual Dictionary", MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+bool OpenLanguage(HWND dialog, const Language& language) {
+  Dictionary candidate(language);
+  if (!OpenInto(candidate, language)) {
+    ReportFailedOpen(dialog, language, candidate);
+    return false;
+  }
+  MakeProgramDictionary(dialog, candidate);
+  return true;
+}
+
+void OpenStartLanguage(HWND dialog, const Language& language) {
+  for (const Language* l : {&language, &OtherLanguage(language)}) {
+    Dictionary candidate(*l);
+    if (OpenInto(candidate, *l)) {
+      MakeProgramDictionary(dialog, candidate);
+      return;
+    }
+  }
+  EndDialog(dialog, 0);
+  ExitProcess(1);
 }
 
 }  // namespace glossa

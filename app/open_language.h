@@ -8,10 +8,15 @@
 
 namespace glossa {
 
-// Opens the language's dictionary file (ENGLSPAN.DIC, SPANENGL.DIC) as the
-// program's dictionary; falls back to the other language when the file
-// cannot be opened. The ninth failed open of the program's life ends the
-// process with exit code 1.
-void OpenLanguage(HWND dialog, const Language& language);
+// Opens the language's dictionary file (ENGLSPAN.DIC, SPANENGL.DIC, beside
+// the EXE) as the program's dictionary and resets the controls that depend
+// on it. A file that cannot be opened changes nothing: the dictionary open
+// before stays, with the edit box and the word list as they were, and the
+// user is told which file failed and why. False when it failed.
+bool OpenLanguage(HWND dialog, const Language& language);
+
+// The open at start: the language's dictionary, else silently the other
+// one; with neither, the process ends at once with exit code 1.
+void OpenStartLanguage(HWND dialog, const Language& language);
 
 }  // namespace glossa

@@ -8,6 +8,7 @@
 
 #include "app/app_ids.h"
 #include "app/open_language.h"
+#include "app/single_instance.h"
 #include "dict/dictionary.h"
 #include "dict/language.h"
 
@@ -24,6 +25,7 @@ struct Pending {
 } pending;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
 // The dictionary switch at the start of `line`, if it is one; -1 otherwise.
 int LanguageSwitch(const char* line, size_t length) {
@@ -89,6 +91,11 @@ OutsideWord ParseCommandLine(const char* commandLine) {
   if (length > kMaxWord) length = kMaxWord;
   std::memcpy(request.word, start, length);
   request.word[length] = '\0';
+  // A tab inside the word (or any other control character) becomes a space,
+  // as the edit box would show it.
+  for (size_t i = 0; i < length; ++i) {
+    if (IsControl(request.word[i])) request.word[i] = ' ';
+  }
   return request;
 }
 
@@ -108,6 +115,11 @@ bool UnpackOutsideWord(const COPYDATASTRUCT* data, OutsideWord& request) {
   if (std::memchr(bytes, '\0', size) != bytes + size - 1) return false;
   int language = -1;
   if (!LanguageOfLetter(bytes[0], language)) return false;
+  // A word is text: a control character (a tab, a line feed) would reach
+  // the edit box raw.
+  for (DWORD i = 1; i + 1 < size; ++i) {
+    if (IsControl(bytes[i])) return false;
+  }
   request.language = language;
   std::memcpy(request.word, bytes + 1, size - 1);  // the word and its zero
   return true;
@@ -137,6 +149,7 @@ void PostQueuedOutsideWord(HWND dialog) {
 }
 
 bool ReceiveOutsideWord(HWND dialog, const COPYDATASTRUCT* data) {
+  if (IsClosing()) return false;  // the sender runs as the next copy instead
   OutsideWord request;
   if (!UnpackOutsideWord(data, request)) return false;
   pending.request = request;
@@ -149,10 +162,13 @@ void RunOutsideWord(HWND dialog) {
   if (!pending.waiting) return;  // already run by an earlier command
   const OutsideWord request = pending.request;
   pending = {};
+  bool opened = true;
   if (const Language* language = LanguageById(request.language)) {
-    if (ProgramDictionary().language().id != language->id) OpenLanguage(dialog, *language);
+    if (ProgramDictionary().language().id != language->id) opened = OpenLanguage(dialog, *language);
   }
-  if (request.word[0] != '\0') Lookup(dialog, request.word);
+  // A dictionary asked for that cannot be opened has been reported; the
+  // word is not looked up in the other one.
+  if (opened && request.word[0] != '\0') Lookup(dialog, request.word);
   ComeForward(dialog);
 }
 

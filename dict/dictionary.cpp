@@ -118,6 +118,21 @@ bool Dictionary::OpenImage(std::vector<unsigned char> image, const char* name) {
   return true;
 }
 
+void Dictionary::Swap(Dictionary& other) noexcept {
+  std::swap(language_, other.language_);
+  fileName_.swap(other.fileName_);
+  openError_.swap(other.openError_);
+  image_.swap(other.image_);
+  std::swap(s0_, other.s0_);
+  std::swap(s1_, other.s1_);
+  std::swap(s2_, other.s2_);
+  std::swap(s3_, other.s3_);
+  std::swap(formIndexStart_, other.formIndexStart_);
+  std::swap(wordIndexStart_, other.wordIndexStart_);
+  std::swap(headwordAreaStart_, other.headwordAreaStart_);
+  std::swap(entryAreaStart_, other.entryAreaStart_);
+}
+
 bool Dictionary::Fail(std::string why) {
   Close();
   openError_ = std::move(why);

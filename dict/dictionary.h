@@ -49,6 +49,11 @@ class Dictionary {
   // than the word count, and no text runs past its own.
   bool OpenImage(std::vector<unsigned char> image, const char* name);
   void Close();
+  // Exchanges what is open (file, language, image) with `other`; each keeps
+  // its own entry buffer. A new file is opened into a second object and
+  // swapped in only once it opened, so a failed open leaves this one as it
+  // was.
+  void Swap(Dictionary& other) noexcept;
   // Why the last Open or OpenImage failed ("No such file or directory",
   // "is a directory", "not a dictionary: sections end at byte 80, file has
   // 96"); empty after one that succeeded.

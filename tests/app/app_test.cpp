@@ -50,13 +50,15 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
   return true;
 }
 
-// A folder holding the font and the chosen dictionaries.
+// A folder holding the program, its font and the chosen dictionaries: the
+// program opens the files beside its EXE.
 std::string MakeFolder(const std::string& name, bool english, bool spanish) {
   char cwd[MAX_PATH];
   GetCurrentDirectoryA(MAX_PATH, cwd);
   std::string folder = std::string(cwd) + "\\" + name;
   CreateDirectoryA(folder.c_str(), nullptr);
   for (const char* file : {"ENGLSPAN.DIC", "SPANENGL.DIC"}) DeleteFileA((folder + "\\" + file).c_str());
+  CopyFileA(kExe.c_str(), (folder + "\\GLOSSA.EXE").c_str(), FALSE);
   CopyFileA(kDictFont.c_str(), (folder + "\\DICTFONT.FON").c_str(), FALSE);
   if (english) CopyFileA((kFixtures + "\\ENGLSPAN.DIC").c_str(), (folder + "\\ENGLSPAN.DIC").c_str(), FALSE);
   if (spanish) CopyFileA((kFixtures + "\\SPANENGL.DIC").c_str(), (folder + "\\SPANENGL.DIC").c_str(), FALSE);
@@ -110,9 +112,10 @@ struct Process {
       startup.dwFlags = STARTF_USESHOWWINDOW;
       startup.wShowWindow = static_cast<WORD>(showState);
     }
-    std::string command = "\"" + kExe + "\"";
+    const std::string exe = folder + "\\GLOSSA.EXE";
+    std::string command = "\"" + exe + "\"";
     if (!arguments.empty()) command += " " + arguments;
-    if (!CreateProcessA(kExe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+    if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                         &startup, &info)) {
       return false;
     }
@@ -808,6 +811,8 @@ TEST(WordFromOutside, TheFirstCopyLooksUpItsWordAndEachLaterStartHandsItsWordOve
   char unterminated[] = {'-', 'c', 'a', 's', 'a'};
   char inner[] = "-ca\0sa";
   char letter[] = "xcasa";
+  char controls[] = "-\t\n";
+  char tab[] = "-ca\tsa";
   std::string tooLong = "-" + std::string(300, 'x');
   COPYDATASTRUCT refused[] = {
       {kOutsideWordTag + 1, sizeof word, word},
@@ -815,6 +820,8 @@ TEST(WordFromOutside, TheFirstCopyLooksUpItsWordAndEachLaterStartHandsItsWordOve
       {kOutsideWordTag, sizeof unterminated, unterminated},
       {kOutsideWordTag, sizeof inner, inner},
       {kOutsideWordTag, sizeof letter, letter},
+      {kOutsideWordTag, sizeof controls, controls},
+      {kOutsideWordTag, sizeof tab, tab},
       {kOutsideWordTag, static_cast<DWORD>(tooLong.size() + 1), tooLong.data()},
   };
   for (COPYDATASTRUCT& data : refused) {
@@ -834,26 +841,93 @@ TEST(WordFromOutside, TheFirstCopyLooksUpItsWordAndEachLaterStartHandsItsWordOve
 // ---------------------------------------------------------------------------
 // Programs started with one or both dictionaries missing.
 
-TEST(MissingDictionaries, WithoutTheSpanishOneItStartsInEnglishAndEndsAtTheNinthFailure) {
-  Process app;
-  ASSERT_TRUE(app.Start(MakeFolder("english-only", true, false)));
-  ASSERT_TRUE(app.FindDialog());
-  EXPECT_TRUE(WaitFor([&] { return app.Language() == kLanguageEnglish; }));
-  EXPECT_EQ(app.CurrentWord(), 0);
-  // The start counted one failure; each switch to Spanish fails, stays in
-  // English and counts one more, up to the ninth.
-  for (int attempt = 1; attempt <= 7; ++attempt) {
-    SCOPED_TRACE(attempt);
-    app.LookUp("went");
-    ASSERT_FALSE(app.Matches().empty());
-    app.Command(IDC_ENGLISH);
-    EXPECT_TRUE(WaitFor([&] { return app.Matches().empty() && app.EditText().empty(); }));
-    EXPECT_EQ(app.Language(), kLanguageEnglish);
-    EXPECT_EQ(app.ExitCode(0), -2);
+// The message box a failed open shows, owned by the main dialog, or null.
+HWND FailedOpenMessage(const Process& app) {
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    char name[16] = {};
+    GetClassNameA(w, name, sizeof name);
+    if (GetWindow(w, GW_OWNER) == app.dialog && std::strcmp(name, "#32770") == 0 && IsWindowVisible(w))
+      return w;
   }
-  app.Command(IDC_ENGLISH);
-  EXPECT_EQ(app.ExitCode(15000), 1);
-  app.Kill();
+  return nullptr;
+}
+
+// The text of a message box: its static controls, joined.
+std::string MessageText(HWND box) {
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char part[512] = {};
+    GetWindowTextA(child, part, sizeof part);
+    text += part;
+    text += '\n';
+  }
+  return text;
+}
+
+TEST(MissingDictionaries, WithoutOneEverySwitchToItSaysSoAndKeepsTheOpenDictionaryAndItsWord) {
+  struct Case {
+    bool english, spanish;
+    int startsIn;
+    const char* word;
+    const char* missingFile;
+  };
+  const Case cases[] = {
+      {true, false, kLanguageEnglish, "went", "SPANENGL.DIC"},
+      {false, true, kLanguageSpanish, "tuvieron", "ENGLSPAN.DIC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missingFile);
+    Process app;
+    ASSERT_TRUE(app.Start(MakeFolder(c.english ? "english-only" : "spanish-only", c.english, c.spanish)));
+    ASSERT_TRUE(app.FindDialog());
+    // At start the other dictionary is opened without a word.
+    EXPECT_TRUE(WaitFor([&] { return app.Language() == c.startsIn; }));
+    EXPECT_EQ(FailedOpenMessage(app), nullptr);
+    app.LookUp(c.word);
+    const int32_t shown = app.CurrentWord();
+    const std::vector<int32_t> matches = app.Matches();
+    ASSERT_FALSE(matches.empty());
+    for (int attempt = 1; attempt <= 12; ++attempt) {
+      SCOPED_TRACE(attempt);
+      app.Command(c.startsIn == kLanguageEnglish ? IDC_ENGLISH : IDC_SPANISH);
+      HWND box = nullptr;
+      ASSERT_TRUE(WaitFor([&] { return (box = FailedOpenMessage(app)) != nullptr; }));
+      const std::string text = MessageText(box);
+      EXPECT_NE(text.find(c.missingFile), std::string::npos) << text;
+      EXPECT_NE(text.find("No such file"), std::string::npos) << text;
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+      ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+      app.Settle();
+      EXPECT_EQ(app.ExitCode(0), -2);
+      EXPECT_EQ(app.Language(), c.startsIn);
+      EXPECT_EQ(app.CurrentWord(), shown);
+      EXPECT_EQ(app.Matches(), matches);
+      EXPECT_EQ(app.EditText(), c.word);
+    }
+    app.Kill();
+  }
+}
+
+// A start right after the running copy was closed is never handed to the
+// closing copy: it runs as the first copy and shows its word.
+TEST(WordFromOutside, AStartRightAfterClosingRunsAsTheFirstCopy) {
+  const std::string folder = MakeFolder("restart", true, true);
+  const int32_t casa = WordNumber("casa", kLanguageSpanish);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    Process first;
+    ASSERT_TRUE(first.Start(folder));
+    ASSERT_TRUE(first.FindDialog());
+    first.Settle();
+    PostMessageA(first.dialog, WM_CLOSE, 0, 0);
+    Process next;
+    ASSERT_TRUE(next.Start(folder, -1, "casa"));
+    ASSERT_TRUE(next.FindDialog());
+    EXPECT_TRUE(WaitFor([&] { return next.CurrentWord() == casa && next.EditText() == "casa"; }));
+    EXPECT_EQ(first.ExitCode(15000), 0);
+    next.Command(IDM_EXIT);
+    EXPECT_EQ(next.ExitCode(15000), 0);
+  }
 }
 
 TEST(Closing, WmCloseWithTheConjugationWindowOpenClosesItAndEndsTheProgram) {

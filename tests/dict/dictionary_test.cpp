@@ -183,6 +183,27 @@ TEST(DictionaryObject, TwoOpenAtOnceReadInTheirOwnLanguages) {
   EXPECT_EQ(find(spanish, "cu"), 1);
 }
 
+// A swap hands over file, language and contents but keeps each object's
+// entry buffer, so a pointer into the program's buffer stays valid.
+TEST(DictionaryObject, SwapExchangesWhatIsOpenButNotTheEntryBuffers) {
+  const std::string path = TempPath("swap.dic");
+  std::string error;
+  ASSERT_TRUE(WriteDictionary(path, kSpanishLanguage, {{"chico", "boy"}, {"cosa", "thing"}}, OwnForm, nullptr,
+                              &error))
+      << error;
+  Dictionary program(kEnglishLanguage), candidate(kSpanishLanguage);
+  char* buffer = program.EntryBuffer();
+  ASSERT_TRUE(candidate.Open(path.c_str()));
+  program.Swap(candidate);
+  EXPECT_EQ(&program.language(), &kSpanishLanguage);
+  EXPECT_EQ(program.fileName(), path);
+  EXPECT_EQ(program.WordCount(), 2);
+  EXPECT_EQ(program.ReadEntryText(1), buffer);
+  EXPECT_STREQ(buffer, "boy");  // ch sorts after c in Spanish
+  EXPECT_EQ(candidate.WordCount(), 0);
+  EXPECT_EQ(&candidate.language(), &kEnglishLanguage);
+}
+
 TEST(DictionaryWriter, RefusesOverlongTextsAndLeavesNoFile) {
   const std::string path = TempPath("refused.dic");
   std::remove(path.c_str());
