@@ -409,6 +409,13 @@ class LineReader {
   }
 
   int readError() const { return readError_; }
+  // Whether reading stopped at a line longer than kMaxLineBytes.
+  bool lineTooLong() const { return lineTooLong_; }
+
+  // Far more than the longest line a record can be written in (a 127-byte
+  // headword and a 6,143-byte entry, each byte at most three bytes of UTF-8
+  // or a two-byte escape): a longer line is refused before it is held whole.
+  static constexpr size_t kMaxLineBytes = size_t{64} << 10;
 
  private:
   static constexpr size_t kBlockSize = 16384;
@@ -422,7 +429,13 @@ class LineReader {
       scanned_ -= begin_;
       begin_ = 0;
     }
-    if (filled_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    if (filled_ == buffer_.size()) {
+      if (filled_ > kMaxLineBytes) {
+        lineTooLong_ = true;
+        return false;
+      }
+      buffer_.resize(buffer_.size() * 2);
+    }
     const long long n = file_.Read(buffer_.data() + filled_, buffer_.size() - filled_);
     if (n < 0) {
       readError_ = errno;
@@ -440,6 +453,7 @@ class LineReader {
   size_t filled_ = 0;   // bytes read into the buffer
   bool atEnd_ = false;
   int readError_ = 0;
+  bool lineTooLong_ = false;
 };
 
 // A record as the scan of a source finds it.
@@ -473,7 +487,8 @@ bool ScanSource(SourceFile& file, const std::string& path, const Language* langu
   LineReader lines(file);
   std::string headword, entry, message;
   std::string_view line;
-  for (uint64_t number = 1; lines.Next(&line); ++number) {
+  uint64_t number = 1;
+  for (; lines.Next(&line); ++number) {
     if (number == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);  // byte-order mark
     int32_t rank = kUnranked;
     bool skip = false;
@@ -500,6 +515,11 @@ bool ScanSource(SourceFile& file, const std::string& path, const Language* langu
   }
   if (lines.readError() != 0) {
     *error = path + ": read error: " + std::strerror(lines.readError());
+    return false;
+  }
+  if (lines.lineTooLong()) {
+    *error = path + ":" + std::to_string(number) + ": line longer than " +
+             std::to_string(LineReader::kMaxLineBytes) + " bytes, more than any record can hold";
     return false;
   }
   return true;
@@ -772,6 +792,15 @@ CompileResult CompileSourceFile(const std::string& sourcePath, const Language& l
       file, sourcePath, &language, &found,
       [&](const Record& r, std::string*) {
         if (!kept) return true;
+        if (items.size() > static_cast<size_t>(kMaxFormIndexedWord)) {
+          // The form records name a word in 16 bits: a headword past that
+          // could never be found by its forms.
+          outputError = "more than " + std::to_string(kMaxFormIndexedWord + 1) +
+                        " headwords: the form index of a dictionary names word numbers 0 to " +
+                        std::to_string(kMaxFormIndexedWord) + " only";
+          kept = false;
+          return true;
+        }
         const uint64_t at = scratch.Size();
         headwordBytes += static_cast<int64_t>(r.headwordText.size()) + 1;
         entryBytes += static_cast<int64_t>(r.entryText.size()) + 1;

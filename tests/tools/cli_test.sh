@@ -258,5 +258,25 @@ expected=$(printf 'esc\n\nbefore \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xb
 judge control-characters exact 0 "$expected" ''
 check_json control-json 0 "d['words'][0]['entry']" "'before \\ufffd\\ufffd\\ufffd\\ufffd after\\tx\\ny\\ufffdz'" '' -- lookup --dict "$work/ENGLSPAN-control.DIC" --json --entry esc
 
+# Bounded memory on a batch: the JSON document is written a word at a
+# time (a million words under a 150 MB limit, where the whole document
+# alone would take more), an over-long line is skipped with its number
+# and never held, and a full output ends the batch without reading on.
+yes went | head -n 1000000 | (ulimit -v 150000; exec "$glossa" lookup --dict "$en" --json -) > "$work/big.json" 2>"$work/err"
+rc=$?
+[ "$rc" = 0 ] && python3 -c "import json,sys; d=json.load(open(sys.argv[1])); assert len(d['words']) == 1000000" "$work/big.json" &&
+  pass || fail "json batch in bounded memory: status $rc $(head -c 200 "$work/err")"
+rm -f "$work/big.json"
+{ echo went; head -c 200000000 /dev/zero | tr '\0' x; echo; echo cities; } |
+  (ulimit -v 150000; exec "$glossa" lookup --dict "$en" -) > "$work/out" 2>"$work/err"
+rc=$?
+[ "$rc" = 0 ] && [ "$(cat "$work/out")" = "$(printf 'went:\ngo\ncities:\ncity')" ] &&
+  grep -q '^glossa: line 2: longer than 4096 bytes, skipped$' "$work/err" && pass ||
+  fail "over-long input line: status $rc $(head -c 200 "$work/out") $(head -c 200 "$work/err")"
+# An endless input: only a batch that stops at the first failed write ends.
+yes went | timeout 20 "$glossa" lookup --dict "$en" - > /dev/full 2>"$work/err"
+rc=${PIPESTATUS[1]}
+[ "$rc" = 2 ] && pass || fail "full output ends the batch: status $rc"
+
 echo "$passes passed, $fails failed"
 [ "$fails" = 0 ]

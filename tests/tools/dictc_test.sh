@@ -107,10 +107,16 @@ check_output pipe "$dir/pipe.DIC" "dictc: $dir/pipe.DIC: not a regular file"
 check_output no-folder "$dir/nowhere/OUT.DIC" "cannot create a temporary file in $dir/nowhere: No such file or directory"
 rm -rf "$dir/folder.DIC" "$dir/pipe.DIC"
 
-# Standard output that cannot be written.
+# Standard output that cannot be written: after the dictionary was written
+# only its summary is lost (exit 0 and a warning); --version fails.
+rm -f "$out"
 "$dictc" --lang en "$dir/good.txt" "$out" >/dev/full 2>"$err"
+[ $? = 0 ] && [ -s "$out" ] &&
+  grep -qx 'dictc: warning: the dictionary was written, its summary was not: cannot write the output: No space left on device' "$err" &&
+  pass || fail "stdout full: $(cat "$err")"
+"$dictc" --version >/dev/full 2>"$err"
 [ $? = 2 ] && grep -qx 'dictc: cannot write the output: No space left on device' "$err" && pass ||
-  fail "stdout full: $(cat "$err")"
+  fail "version to a full stdout: $(cat "$err")"
 
 # The output is never the source itself, whatever its name.
 cp "$dir/good.txt" "$dir/source.txt"
@@ -160,6 +166,26 @@ for trial in 1 2 3; do
     fail "concurrent compiles, trial $trial: $small $bigrc $(cat "$err") left:$(strays OUT.DIC victim.bin before.bin big.bin)"
   fi
 done
+
+# Past what the format can hold: more headwords than the form index can
+# name, and a line longer than any record. Both are refused with the limit
+# named (the line by its number), exit 2 and 1, and nothing written; a line
+# of 200 MB is refused without holding it.
+cp "$dir/before.bin" "$out"
+awk 'BEGIN { for (i = 0; i < 70000; i++) printf "w%06d\tx\n", i }' > "$dir/toomany.txt"
+"$dictc" --lang en "$dir/toomany.txt" "$out" >/dev/null 2>"$err"
+rc=$?
+if [ "$rc" = 2 ] && grep -qF 'more than 65536 headwords' "$err" && cmp -s "$out" "$dir/before.bin" &&
+  [ -z "$(strays OUT.DIC victim.bin before.bin big.bin)" ]; then pass; else fail "too many headwords: exit $rc $(cat "$err")"; fi
+{ printf 'a\tb\nc\t'; head -c 200000000 /dev/zero | tr '\0' 'x'; printf '\n'; } > "$dir/longline.txt"
+(ulimit -v 300000; exec "$dictc" --lang en "$dir/longline.txt" "$out") >/dev/null 2>"$err"
+rc=$?
+if [ "$rc" = 1 ] && grep -qF "longline.txt:2: line longer than 65536 bytes" "$err" && cmp -s "$out" "$dir/before.bin"; then
+  pass
+else
+  fail "200 MB line: exit $rc $(head -c 300 "$err")"
+fi
+rm -f "$dir/longline.txt" "$dir/toomany.txt"
 
 # A compile killed at any moment leaves no temporary file behind.
 for delay in 0.05 0.2 0.5 1; do

@@ -6,6 +6,7 @@
 // written (the dictionary file or the standard output).
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace glossa {
 namespace {
 
 constexpr int kExitDone = 0, kExitBadSource = 1, kExitError = 2;
+
+// Set once a compile has replaced its output: a summary line that cannot be
+// written then no longer makes the run a failure.
+bool dictionaryWritten = false;
 
 constexpr const char* kUsage = "usage: dictc --lang en|es SOURCE OUTPUT\n       dictc --version\n";
 
@@ -46,6 +51,7 @@ int Compile(const Language& language, const std::string& source, const std::stri
     std::fprintf(stderr, "dictc: %s: %s\n", output.c_str(), error.c_str());
     return kExitError;
   }
+  dictionaryWritten = true;
   std::printf("dictc: %s: %d headwords, %d form records\n", output.c_str(), report.words, report.formRecords);
   if (report.unreachableWords > 0) {
     std::fprintf(stderr,
@@ -75,11 +81,23 @@ int Run(int argc, char** argv) {
 }  // namespace glossa
 
 int main(int argc, char** argv) {
-  int status = glossa::Run(argc, argv);
+  int status;
+  try {
+    status = glossa::Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("dictc: out of memory\n", stderr);
+    status = 2;
+  }
   std::string error;
   if (!glossa::CloseStandardOutput(&error)) {
-    std::fprintf(stderr, "dictc: %s\n", error.c_str());
-    status = 2;
+    if (glossa::dictionaryWritten && status == 0) {
+      // The dictionary is in place: only its summary line is lost.
+      std::fprintf(stderr, "dictc: warning: the dictionary was written, its summary was not: %s\n",
+                   error.c_str());
+    } else {
+      std::fprintf(stderr, "dictc: %s\n", error.c_str());
+      status = 2;
+    }
   }
   return status;
 }

@@ -46,6 +46,12 @@ void JsonWriter::BeforeValue() {
   }
 }
 
+bool JsonWriter::WriteOut(std::FILE* file) {
+  const bool written = std::fwrite(out_.data(), 1, out_.size(), file) == out_.size();
+  out_.clear();
+  return written;
+}
+
 JsonWriter& JsonWriter::BeginObject() {
   BeforeValue();
   out_ += '{';

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,12 @@ class JsonWriter {
   JsonWriter& Bool(bool value);
   JsonWriter& Null();
 
-  // The document so far.
+  // The document so far (since the last WriteOut).
   const std::string& Text() const { return out_; }
+  // Writes what is built so far to `file` and forgets it, so a long
+  // document is written as it goes, one value at a time, in bounded memory;
+  // the values still open stay open. False when the write failed.
+  bool WriteOut(std::FILE* file);
 
  private:
   void BeforeValue();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,18 +147,34 @@ void BeginDocument(JsonWriter& json, const char* command, const Language& langua
 
 void PrintDocument(JsonWriter& json) {
   json.EndObject();
-  std::printf("%s\n", json.Text().c_str());
+  json.WriteOut(stdout);
+  std::fputc('\n', stdout);
 }
 
+// The longest line of standard input taken as a word: far past any word
+// (the program's edit box takes 127 characters); a longer line is skipped
+// with a message, never held whole.
+constexpr size_t kMaxInputLine = 4096;
+
 // The next line of standard input without its line end (LF or CR LF);
-// false at the end of the input.
-bool ReadInputLine(std::string* line) {
-  static char* buffer = nullptr;
-  static size_t capacity = 0;
-  const ssize_t n = getline(&buffer, &capacity, stdin);
-  if (n < 0) return false;
-  line->assign(buffer, static_cast<size_t>(n));
-  if (!line->empty() && line->back() == '\n') line->pop_back();
+// false at the end of the input. *tooLong says the line was longer than
+// kMaxInputLine and has been read past and dropped.
+bool ReadInputLine(std::string* line, bool* tooLong) {
+  line->clear();
+  *tooLong = false;
+  int c;
+  bool any = false;
+  while ((c = getc_unlocked(stdin)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    if (line->size() < kMaxInputLine) {
+      line->push_back(static_cast<char>(c));
+    } else {
+      *tooLong = true;
+    }
+  }
+  if (!any) return false;
+  if (*tooLong) line->clear();
   if (!line->empty() && line->back() == '\r') line->pop_back();
   return true;
 }
@@ -199,6 +216,7 @@ int Lookup(const Options& o) {
       json.EndArray();
       if (entry != nullptr) json.Key("entry").String(EntryToUtf8(entry, false));
       json.EndObject();
+      json.WriteOut(stdout);  // one word's object at a time
       return;
     }
     // Lines go out with fputs: a batch prints tens of thousands of them.
@@ -215,8 +233,17 @@ int Lookup(const Options& o) {
   };
   if (fromInput) {
     std::string line;
-    while (ReadInputLine(&line)) {
-      if (!line.empty()) lookUp(line);
+    bool tooLong = false;
+    for (uint64_t number = 1; ReadInputLine(&line, &tooLong); ++number) {
+      if (tooLong) {
+        std::fprintf(stderr, "glossa: line %llu: longer than %zu bytes, skipped\n",
+                     static_cast<unsigned long long>(number), kMaxInputLine);
+      } else if (!line.empty()) {
+        lookUp(line);
+      }
+      // Output that can no longer be written ends the batch: reading on
+      // would only consume the input for nothing.
+      if (std::ferror(stdout)) return kExitError;
     }
   } else {
     for (const std::string& word : o.words) lookUp(word);
@@ -534,7 +561,13 @@ int main(int argc, char** argv) {
   // too: a batch of words costs a few writes, not one or two a word.
   if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
   if (!isatty(STDERR_FILENO)) std::setvbuf(stderr, nullptr, _IOFBF, 1 << 16);
-  int status = glossa::cli::Run(argc, argv);
+  int status;
+  try {
+    status = glossa::cli::Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("glossa: out of memory\n", stderr);
+    status = 2;
+  }
   std::string error;
   if (!glossa::CloseStandardOutput(&error)) {
     std::fprintf(stderr, "glossa: %s\n", error.c_str());
