@@ -1,12 +1,14 @@
 #include "dict/dictionary.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -93,6 +95,19 @@ uint32_t PrefixKey(const unsigned char* p) {
          static_cast<uint32_t>(p[2]) << 8 | p[3];
 }
 
+// The bytes the language's collation strings are made of: those of every
+// single character, and of the letter pairs that collate as one letter.
+std::array<bool, 256> CollationAlphabet(const Language& language) {
+  std::array<bool, 256> alphabet{};
+  const auto add = [&](std::string text) {
+    language.collate(text.data());
+    for (const char c : std::string_view(text.c_str())) alphabet[static_cast<unsigned char>(c)] = true;
+  };
+  for (int c = 1; c < 256; ++c) add(std::string(1, static_cast<char>(c)));
+  for (const char* pair : {"ch", "CH", "Ch", "ll", "LL", "Ll"}) add(pair);
+  return alphabet;
+}
+
 }  // namespace
 
 bool Dictionary::Open(const char* fileName, const Language& language) {
@@ -113,7 +128,7 @@ bool Dictionary::OpenImage(std::vector<unsigned char> image, const char* name) {
   if (!CheckLayout()) return false;
   // The two text areas end the file: unscrambled at once, in place.
   Scramble(image_.data() + headwordAreaStart_, int64_t{s2_} + s3_);
-  if (!CheckWordIndex() || !CheckFormIndex()) return false;
+  if (!CheckWordIndex() || !CheckTexts() || !CheckFormIndex()) return false;
   fileName_ = name;
   return true;
 }
@@ -219,10 +234,99 @@ bool Dictionary::CheckWordIndex() {
   return true;
 }
 
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+
+// The high bit of each byte of w that is below n (n at most 0x80), exactly:
+// with its high bit set no byte borrows from the next.
+constexpr uint64_t BytesBelow(uint64_t w, unsigned n) { return ~((w | kHighs) - kOnes * n) & ~w & kHighs; }
+constexpr uint64_t BytesEqual(uint64_t w, unsigned c) { return BytesBelow(w ^ (kOnes * c), 1); }
+
+// The high bit of each byte of w that is a control byte no text of its area
+// may hold: below 0x20 or DEL, but for the NUL that ends each text, and in
+// the entry area the style codes 1 to 5, the tab and the line break, the
+// only ones the compiler writes.
+constexpr uint64_t RefusedBytes(uint64_t w, bool entry) {
+  uint64_t refused = BytesBelow(w, 0x20) & ~BytesEqual(w, 0);
+  if (entry) refused &= ~BytesBelow(w, 6) & ~BytesEqual(w, 0x09) & ~BytesEqual(w, 0x0A);
+  return refused | BytesEqual(w, 0x7F);
+}
+
+// The first byte of area[0, length) that RefusedBytes refuses, or -1; eight
+// bytes at a time.
+int64_t FirstRefusedByte(const unsigned char* area, int64_t length, bool entry) {
+  int64_t at = 0;
+  for (; at + 8 <= length; at += 8) {
+    uint64_t w;
+    std::memcpy(&w, area + at, 8);
+    if (RefusedBytes(w, entry) == 0) continue;
+    for (int i = 0; i < 8; ++i) {
+      if (RefusedBytes(area[at + i], entry) != 0) return at + i;
+    }
+  }
+  for (; at < length; ++at) {
+    if (RefusedBytes(area[at], entry) != 0) return at;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// The word whose text of column 0 (headword) or 1 (entry) holds byte `at`
+// of its area: a bisection over the text offsets.
+int32_t Dictionary::WordAt(int64_t at, int column) const {
+  int32_t lo = 0, hi = WordCount() - 1;
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo + 1) / 2;
+    if (TextOffset(mid, column) <= at) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return lo;
+}
+
+// What the searches rely on in the texts: every headword is made of
+// printable bytes and has a headword proper whose collation string is not
+// below the one before it, since every search bisects in that order; an
+// entry holds no control byte but those the compiler writes.
+bool Dictionary::CheckTexts() {
+  const struct {
+    const char* name;
+    int32_t start, length;
+  } areas[2] = {{"headword", headwordAreaStart_, s2_}, {"entry", entryAreaStart_, s3_}};
+  for (int column = 0; column < 2; ++column) {
+    const unsigned char* area = image_.data() + areas[column].start;
+    const int64_t at = FirstRefusedByte(area, areas[column].length, column == 1);
+    if (at >= 0) {
+      return Fail("not a dictionary: control byte " + Number(area[at]) + " in the " + areas[column].name +
+                  " of word " + Number(WordAt(at, column)));
+    }
+  }
+  // The collation strings of two headwords in turn, each made once.
+  char keys[2][kHeadwordBlockSize] = {};
+  const unsigned char* headwords = image_.data() + headwordAreaStart_;
+  for (int32_t n = 0; n < WordCount(); ++n) {
+    char* current = keys[n & 1];
+    const std::string_view proper =
+        HeadwordProper(std::string_view(reinterpret_cast<const char*>(headwords + TextOffset(n, 0))));
+    std::memcpy(current, proper.data(), proper.size());
+    current[proper.size()] = '\0';
+    Collate(current);
+    if (n > 0 && std::strcmp(keys[(n - 1) & 1], current) > 0) {
+      return Fail("not a dictionary: headword of word " + Number(n) + " out of collation order");
+    }
+  }
+  return true;
+}
+
 // Sorted, non-empty, NUL-padded prefixes whose words exist, no word twice
 // under one prefix: a run of candidates is never longer than the word count.
 bool Dictionary::CheckFormIndex() {
   const int32_t records = FormRecordCount(), words = WordCount();
+  const std::array<bool, 256> alphabet = CollationAlphabet(*language_);
   std::vector<bool> inRun(static_cast<size_t>(words), false);
   int32_t runStart = 0;
   for (int32_t k = 0; k < records; ++k) {
@@ -235,6 +339,11 @@ bool Dictionary::CheckFormIndex() {
     if (prefix[0] == 0) return fail("has an empty prefix");
     for (int i = 1; i < kFormPrefixSize; ++i) {
       if (prefix[i - 1] == 0 && prefix[i] != 0) return fail("has bytes after the NUL that ends its prefix");
+    }
+    for (int i = 0; i < kFormPrefixSize && prefix[i] != 0; ++i) {
+      // A prefix is the start of a collation string: a byte no collation
+      // string holds names no form any lookup can type.
+      if (!alphabet[prefix[i]]) return fail("has a byte no collation string holds in its prefix");
     }
     if (word >= words) return fail("names word " + Number(word) + ", the file has " + Number(words));
     if (k > 0) {

@@ -106,6 +106,8 @@ class Dictionary {
   bool Fail(std::string why);
   bool CheckLayout();
   bool CheckWordIndex();
+  bool CheckTexts();
+  int32_t WordAt(int64_t at, int column) const;
   bool CheckFormIndex();
   // Offset of the text of word n within its area: column 0 headword, 1 entry.
   int32_t TextOffset(int32_t n, int column) const {

@@ -122,6 +122,15 @@ TEST_F(OpenChecks, EachDamageIsRefusedWithItsReason) {
       {"records out of order", [&](Bytes& b) { b[at.forms + 2] = 'z'; }, "out of order"},
       {"a word twice under one prefix", [&](Bytes& b) { b[at.forms + 5 * kFormRecordSize] = 0; },
        "twice under one prefix"},
+      // Damage the searches would answer around without a word of it.
+      {"a control byte in a headword", [&](Bytes& b) { b[at.headwords + 1] = scrambled('\r'); },
+       "control byte 13 in the headword of word 0"},
+      {"headwords out of collation order", [&](Bytes& b) { b[at.headwords] = scrambled('e'); },
+       "headword of word 1 out of collation order"},
+      {"a control byte in an entry", [&](Bytes& b) { b[at.entries + 1] = scrambled('\x1b'); },
+       "control byte 27 in the entry of word 0"},
+      {"a prefix byte no collation string holds", [&](Bytes& b) { b[at.forms + 3] = '1'; },
+       "form record 0 has a byte no collation string holds in its prefix"},
   };
   for (const auto& c : cases) {
     Bytes damaged = valid_;

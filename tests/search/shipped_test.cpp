@@ -14,6 +14,7 @@
 #include "dict/headword.h"
 #include "dict/language.h"
 #include "morph/recognize.h"
+#include "search/dictionary_check.h"
 #include "search/formsearch.h"
 #include "search/headword_forms.h"
 
@@ -52,6 +53,15 @@ class ShippedDictionary : public ::testing::TestWithParam<Shipped> {
     return std::string(HeadwordProper(text));
   }
 };
+
+// The full check a user can run agrees with the compiler on the shipped
+// files: every record is one the morphology makes, and none is missing.
+TEST_P(ShippedDictionary, PassesTheFullCheck) {
+  CheckReport report;
+  EXPECT_TRUE(CheckFormIndexAgainstMorphology(ProgramDictionary(), &report))
+      << report.faultCount << " faults, the first: " << (report.faults.empty() ? "" : report.faults.front());
+  EXPECT_EQ(report.formRecords, GetFormRecordCount());
+}
 
 TEST_P(ShippedDictionary, EveryAcceptedFormFindsItsHeadword) {
   const int32_t count = std::min(GetWordCount(), kMaxFormIndexedWord + 1);

@@ -238,12 +238,17 @@ for command in "lookup --dict $en went" "prefix --dict $en chi" "conjugate --lan
 done
 set +f
 
-# Control characters in a dictionary never reach the terminal: an ESC, a
-# CR, a BEL and a VT planted in an entry, and a C1 control the entry holds
-# in its normal face, all come out as U+FFFD; tabs and line breaks stay.
+# Control characters in a dictionary never reach the terminal. A C1
+# control the entry holds in its normal face comes out as U+FFFD; tabs and
+# line breaks stay. An ESC, a CR, a BEL and a VT planted in an entry are
+# no entry the compiler writes: the file is refused, naming the byte.
 printf 'esc{N}\tbefore QQQQ after\\tx\\ny\xc2\x81z\n' > "$work/control.txt"
 "$dictc" --lang en "$work/control.txt" "$work/ENGLSPAN-control.DIC" >/dev/null
-python3 - "$work/ENGLSPAN-control.DIC" <<'EOF'
+run lookup --dict "$work/ENGLSPAN-control.DIC" --entry esc
+expected=$(printf 'esc\n\nbefore QQQQ after\tx\ny\xef\xbf\xbdz')
+judge control-characters exact 0 "$expected" ''
+check_json control-json 0 "d['words'][0]['entry']" "'before QQQQ after\\tx\\ny\\ufffdz'" '' -- lookup --dict "$work/ENGLSPAN-control.DIC" --json --entry esc
+python3 - "$work/ENGLSPAN-control.DIC" <<'EOF2'
 import sys
 path = sys.argv[1]
 data = bytearray(open(path, "rb").read())
@@ -252,11 +257,28 @@ scramble = lambda b: bytes(c ^ key for c in b)
 at = data.find(scramble(b"QQQQ"))
 data[at:at + 4] = scramble(b"\x1b\r\x07\x0b")
 open(path, "wb").write(data)
-EOF
-run lookup --dict "$work/ENGLSPAN-control.DIC" --entry esc
-expected=$(printf 'esc\n\nbefore \xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd after\tx\ny\xef\xbf\xbdz')
-judge control-characters exact 0 "$expected" ''
-check_json control-json 0 "d['words'][0]['entry']" "'before \\ufffd\\ufffd\\ufffd\\ufffd after\\tx\\ny\\ufffdz'" '' -- lookup --dict "$work/ENGLSPAN-control.DIC" --json --entry esc
+EOF2
+check planted-controls 2 '' "glossa: $work/ENGLSPAN-control.DIC: not a dictionary: control byte 27 in the entry of word 0" -- lookup --dict "$work/ENGLSPAN-control.DIC" --entry esc
+
+# The full check: a sound file, a form record renamed to its neighbour's
+# word (which every open accepts), and a file the open refuses.
+check_like check-sound 0 "$en: *: sound" '' -- check "$en"
+python3 - "$en" "$work/ENGLSPAN-renamed.DIC" <<'EOF2'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+records = struct.unpack("<i", data[0:4])[0] // 6
+at = 16 + 6 * (records // 2)
+word = data[at] | data[at + 1] << 8
+data[at:at + 2] = struct.pack("<H", word + 1 if word + 1 < 65535 else word - 1)
+open(sys.argv[2], "wb").write(data)
+EOF2
+run lookup --dict "$work/ENGLSPAN-renamed.DIC" went
+[ "$rc" = 0 ] && pass || fail "renamed record: the open refuses it ($rc $err)"
+run check "$work/ENGLSPAN-renamed.DIC"
+[ "$rc" = 1 ] && [[ "$out" == *"but no form record there"* ]] && [[ "$out" == *"which no form of it is filed under"* ]] &&
+  [[ "$out" == *": damaged" ]] && pass || fail "check of a renamed record: status $rc $out"
+check_like check-refused 2 '' "glossa: $work/ENGLSPAN-bad.DIC: not a dictionary: *" -- check "$work/ENGLSPAN-bad.DIC"
+check_json check-json 0 "(d['command'], d['sound'], d['faults'])" "('check', True, [])" '' -- check --json "$en"
 
 # Bounded memory on a batch: the JSON document is written a word at a
 # time (a million words under a 150 MB limit, where the whole document

@@ -167,6 +167,13 @@ for trial in 1 2 3; do
   fi
 done
 
+# The full check of a compiled file: sound, and a file that is none.
+"$dictc" --check --lang en "$dir/big.bin" >"$dir/stdout" 2>"$err"
+[ $? = 0 ] && grep -q ': 40000 headwords, .* form records: sound$' "$dir/stdout" && pass ||
+  fail "check of a sound file: $(cat "$dir/stdout" "$err")"
+"$dictc" --check --lang en "$dir/good.txt" >/dev/null 2>"$err"
+[ $? = 1 ] && grep -q 'not a dictionary' "$err" && pass || fail "check of a source file: $(cat "$err")"
+
 # Past what the format can hold: more headwords than the form index can
 # name, and a line longer than any record. Both are refused with the limit
 # named (the line by its number), exit 2 and 1, and nothing written; a line

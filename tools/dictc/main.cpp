@@ -1,5 +1,6 @@
 // dictc: compiles a dictionary source file into a dictionary file.
 //   dictc --lang en|es SOURCE OUTPUT
+//   dictc --check [--lang en|es] DICTIONARY
 //   dictc --version
 // Exit 0 on success, 1 when the source cannot be compiled (an error in it,
 // or it cannot be read), 2 for a usage error or when the output cannot be
@@ -11,9 +12,12 @@
 #include <vector>
 
 #include "dict/atomic_file.h"
+#include "dict/codepage.h"
+#include "dict/dictionary.h"
 #include "dict/language.h"
 #include "dict/source.h"
 #include "glossa_version.h"
+#include "search/dictionary_check.h"
 #include "tools/standard_output.h"
 
 namespace glossa {
@@ -25,7 +29,9 @@ constexpr int kExitDone = 0, kExitBadSource = 1, kExitError = 2;
 // written then no longer makes the run a failure.
 bool dictionaryWritten = false;
 
-constexpr const char* kUsage = "usage: dictc --lang en|es SOURCE OUTPUT\n       dictc --version\n";
+constexpr const char* kUsage =
+    "usage: dictc --lang en|es SOURCE OUTPUT\n       dictc --check [--lang en|es] DICTIONARY\n       dictc "
+    "--version\n";
 
 int Usage() {
   std::fputs(kUsage, stderr);
@@ -62,6 +68,30 @@ int Compile(const Language& language, const std::string& source, const std::stri
   return kExitDone;
 }
 
+// Checks a compiled dictionary in full: what an open checks, then every
+// form record against the morphology. Exit 0 when sound, 1 when damaged, 2
+// when it cannot be read at all.
+int Check(const Language* language, const std::string& path) {
+  if (language == nullptr) language = LanguageOfFileName(path);
+  if (language == nullptr) {
+    std::fprintf(stderr, "dictc: cannot tell the language of %s; give --lang\n", path.c_str());
+    return kExitError;
+  }
+  Dictionary dictionary(*language);
+  if (!dictionary.Open(path.c_str())) {
+    std::fprintf(stderr, "dictc: %s: %s\n", path.c_str(), dictionary.openError().c_str());
+    return dictionary.openError().rfind("not a dictionary", 0) == 0 ? kExitBadSource : kExitError;
+  }
+  CheckReport report;
+  const bool sound = CheckFormIndexAgainstMorphology(dictionary, &report);
+  for (const std::string& fault : report.faults) {
+    std::fprintf(stderr, "dictc: %s: %s\n", path.c_str(), CodePageToUtf8(fault, CodePage::kOem).c_str());
+  }
+  std::printf("dictc: %s: %d headwords, %d form records: %s\n", path.c_str(), report.words,
+              report.formRecords, sound ? "sound" : "damaged");
+  return sound ? kExitDone : kExitBadSource;
+}
+
 int Run(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
     std::printf("dictc %s\n", GLOSSA_VERSION_STRING);
@@ -70,6 +100,12 @@ int Run(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kUsage, stdout);
     return kExitDone;
+  }
+  if (argc >= 3 && std::strcmp(argv[1], "--check") == 0) {
+    if (argc == 3 && argv[2][0] != '\0') return Check(nullptr, argv[2]);
+    if (argc == 5 && std::strcmp(argv[2], "--lang") == 0 && LanguageByCode(argv[3]) && argv[4][0] != '\0')
+      return Check(LanguageByCode(argv[3]), argv[4]);
+    return Usage();
   }
   if (argc != 5 || std::strcmp(argv[1], "--lang") != 0) return Usage();
   const Language* language = LanguageByCode(argv[2]);

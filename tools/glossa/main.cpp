@@ -28,6 +28,7 @@
 #include "glossa_version.h"
 #include "morph/conjugation_table.h"
 #include "morph/english.h"  // kVerbFormSize
+#include "search/dictionary_check.h"
 #include "search/formsearch.h"
 #include "search/headword_forms.h"
 #include "tools/glossa/json_writer.h"
@@ -529,6 +530,46 @@ bool HelpAsked(int argc, char** argv) {
   return false;
 }
 
+// The full check of a dictionary file: what an open checks, then every form
+// record against the morphology. Exit 0 when sound, 1 with the faults
+// listed, 2 when the file cannot be opened or is refused at open.
+int Check(Options o) {
+  if (o.words.size() != 1) return Usage("check needs one FILE");
+  o.dict = o.words.front();
+  o.dictGiven = !o.dict.empty();
+  if (!o.dictGiven) return Usage("check needs one FILE");
+  Dictionary dictionary(kSpanishLanguage);
+  std::string name;
+  if (const int status = OpenFor(o, dictionary, &name); status != kExitFound) return status;
+  CheckReport report;
+  const bool sound = CheckFormIndexAgainstMorphology(dictionary, &report);
+  if (o.json) {
+    JsonWriter json;
+    BeginDocument(json, "check", dictionary.language(), &name);
+    json.Key("sound")
+        .Bool(sound)
+        .Key("words")
+        .Number(report.words)
+        .Key("formRecords")
+        .Number(report.formRecords);
+    json.Key("faultCount").Number(report.faultCount).Key("faults").BeginArray();
+    for (const std::string& fault : report.faults) json.String(OemToUtf8(fault.c_str()));
+    json.EndArray();
+    PrintDocument(json);
+  } else {
+    for (const std::string& fault : report.faults) {
+      std::printf("%s: %s\n", ShownUtf8(name).c_str(), OemToUtf8(fault.c_str()).c_str());
+    }
+    if (report.faultCount > static_cast<int64_t>(report.faults.size())) {
+      std::printf("%s: and %lld more\n", ShownUtf8(name).c_str(),
+                  static_cast<long long>(report.faultCount - static_cast<int64_t>(report.faults.size())));
+    }
+    std::printf("%s: %d headwords, %d form records: %s\n", ShownUtf8(name).c_str(), report.words,
+                report.formRecords, sound ? "sound" : "damaged");
+  }
+  return sound ? kExitFound : kExitNotFound;
+}
+
 int Run(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(UsageOf("").c_str(), stdout);
@@ -550,6 +591,7 @@ int Run(int argc, char** argv) {
   if (options.command == "conjugate") return Conjugate(options);
   if (options.command == "suggest") return SuggestWords(options);
   if (options.command == "search") return SearchHeadwords(options);
+  if (options.command == "check") return Check(options);
   return Forms(options);
 }
 

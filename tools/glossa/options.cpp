@@ -28,6 +28,7 @@ constexpr CommandSpec kCommands[] = {
      "--dict --lang --codes --tsv --json "},
     {"forms", "glossa forms --lang en|es [--json] HEADWORD-TEXT", "--lang --json "},
     {"suggest", "glossa suggest [--dict FILE] [--lang en|es] [--json] WORD...", "--dict --lang --json "},
+    {"check", "glossa check [--lang en|es] [--json] FILE", "--lang --json "},
     {"search",
      "glossa search [--dict FILE] [--lang en|es] [--json] PATTERN\n"
      "       glossa search [--dict FILE] [--lang en|es] [--json] --text WORD...",
