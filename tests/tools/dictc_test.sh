@@ -168,9 +168,9 @@ for trial in 1 2 3; do
 done
 
 # The full check of a compiled file: sound, and a file that is none.
-"$dictc" --check --lang en "$dir/big.bin" >"$dir/stdout" 2>"$err"
-[ $? = 0 ] && grep -q ': 40000 headwords, .* form records: sound$' "$dir/stdout" && pass ||
-  fail "check of a sound file: $(cat "$dir/stdout" "$err")"
+"$dictc" --check --lang en "$dir/big.bin" >"$dir/check-stdout.txt" 2>"$err"
+[ $? = 0 ] && grep -q ": 40000 headwords, .* form records: sound$" "$dir/check-stdout.txt" && pass ||
+  fail "check of a sound file: $(cat "$dir/check-stdout.txt" "$err")"
 "$dictc" --check --lang en "$dir/good.txt" >/dev/null 2>"$err"
 [ $? = 1 ] && grep -q 'not a dictionary' "$err" && pass || fail "check of a source file: $(cat "$err")"
 
