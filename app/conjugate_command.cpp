@@ -22,6 +22,16 @@ void UpdateConjugateItem(HWND dialog, const char* headwordText) {
 }
 
 void ConjugateCommand(HWND dialog) {
+  // The dialog runs a modal loop of its own: a Conjugate command that
+  // reaches the program while one is open or closing (posted, or from a
+  // second menu) would open another inside it.
+  static bool open = false;
+  if (open) return;
+  open = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{open};
   const auto word =
       static_cast<int32_t>(SendMessageA(GetDlgItem(dialog, IDC_WORD_LIST), DBL_GETCURSEL, 0, 0));
   const Dictionary& dictionary = ProgramDictionary();

@@ -947,6 +947,51 @@ TEST(Closing, WmCloseWithTheConjugationWindowOpenClosesItAndEndsTheProgram) {
   app.Kill();
 }
 
+// Conjugate commands that arrive while the conjugation window is open or
+// closing never open a second one inside it.
+TEST(Closing, ConjugateCommandsDuringTheConjugationWindowOpenNoSecondOne) {
+  Process app;
+  ASSERT_TRUE(app.Start(MakeFolder("conjugate-cycles", true, true)));
+  ASSERT_TRUE(app.FindDialog());
+  const int32_t n = WordNumber("hablar", kLanguageSpanish);
+  SendMessageA(app.Item(IDC_WORD_LIST), DBL_SETCURSEL, 0, n);
+  ASSERT_TRUE(WaitFor([&] { return app.CurrentWord() == n; }));
+  const auto ownedDialogs = [&] {
+    int count = 0;
+    std::pair<HWND, int*> search{app.dialog, &count};
+    EnumThreadWindows(
+        app.info.dwThreadId,
+        [](HWND w, LPARAM l) -> BOOL {
+          auto* p = reinterpret_cast<std::pair<HWND, int*>*>(l);
+          char name[16] = {};
+          GetClassNameA(w, name, sizeof name);
+          if (GetWindow(w, GW_OWNER) == p->first && std::strcmp(name, "#32770") == 0) ++*p->second;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return count;
+  };
+  for (int cycle = 0; cycle < 20; ++cycle) {
+    SCOPED_TRACE(cycle);
+    app.Command(IDM_CONJUGATE);
+    HWND conjugation = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] { return (conjugation = app.ConjugationDialog()) != nullptr && IsWindowVisible(conjugation); }));
+    app.Command(IDM_CONJUGATE);  // while it is open
+    PostMessageA(conjugation, WM_COMMAND, IDCANCEL, 0);
+    app.Command(IDM_CONJUGATE);  // while it is closing
+    app.Settle();
+    ASSERT_TRUE(WaitFor([&] { return ownedDialogs() <= 1; }));
+    if (HWND again = app.ConjugationDialog()) {
+      PostMessageA(again, WM_COMMAND, IDCANCEL, 0);
+      ASSERT_TRUE(WaitFor([&] { return !IsWindow(again); }, 10000));
+    }
+    EXPECT_TRUE(WaitFor([&] { return ownedDialogs() == 0; }));
+  }
+  app.Command(IDM_EXIT);
+  EXPECT_EQ(app.ExitCode(15000), 0);
+}
+
 TEST(StartUp, TheShowStateGivenAtStartIsIgnored) {
   Process app;
   ASSERT_TRUE(app.Start(MakeFolder("minimized", true, true), SW_SHOWMINNOACTIVE));
