@@ -109,7 +109,9 @@ shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/
 check "silent install ends with status 0" timeout 120 wine "$setup" /S
 timeout 60 wineserver -w
 check "installed files" same_files "$folder"
-check "nothing else installed" only_files "$folder" UNINSTALL.EXE
+check "nothing else installed" only_files "$folder" UNINSTALL.EXE UNINSTALL.LST
+check "the list of installed files names each" \
+  eval '[ "$(tr -d "\r" < "$folder/UNINSTALL.LST" | sort)" = "$(printf "%s\n" "${files[@]}" | sort)" ]' 
 if link="$(python3 tests/dist/shortcut.py "$shortcut")"; then
   check "shortcut target" [ "${link%%$'\t'*}" = 'C:\Program Files\Glossa\GLOSSA.EXE' ]
   workdir="${link#*$'\t'}"
@@ -134,6 +136,20 @@ check "no entry in the 32-bit registry view" \
   not key_exists 'HKLM\Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall\Glossa'
 check "installed program looks a word up" timeout 120 wine "$probe" "$workdir"
 
+echo "== upgrade while the program runs"
+# The running copy is closed and every file replaced: an older GLOSSA.EXE
+# would stay otherwise (a running program's file cannot be written).
+printf 'old' > "$folder/ENGLSPAN.DIC"
+(cd "$folder" && exec wine GLOSSA.EXE) >/dev/null 2>&1 &
+running=$!
+window_up() { xdotool search --name "Orb Bilingual Dictionary" >/dev/null 2>&1; }
+check "the program is running" wait_for 60 window_up
+check "silent upgrade over the running copy ends with status 0" timeout 120 wine "$setup" /S
+check "the running copy was closed" wait_for 30 not window_up
+wait "$running" 2>/dev/null
+timeout 60 wineserver -w
+check "upgrade replaced every file" same_files "$folder"
+
 echo "== uninstaller"
 # The uninstaller runs from a copy of itself in the temporary folder and
 # returns at once: wait until what it removes is gone.
@@ -142,6 +158,40 @@ check "silent uninstall starts" timeout 60 wine "$folder/UNINSTALL.EXE" /S
 check "uninstall removes folder, shortcut and registry key" wait_for 60 gone
 timeout 60 wineserver -w
 check "nothing left after the uninstaller has ended" gone
+
+echo "== installer with the user's files"
+# A chosen folder that holds files of the user's gets a Glossa folder of its
+# own inside; install and uninstall leave the user's files byte for byte.
+projects="$WINEPREFIX/drive_c/Projects"
+mkdir -p "$projects"
+printf 'my own notes\r\n' > "$projects/README.txt"
+printf 'mine\r\n' > "$projects/LICENSES.TXT"
+cp "$projects/README.txt" "$work/readme.before"
+check "silent install into a folder of the user's ends with status 0" timeout 120 wine "$setup" /S '/D=C:\Projects'
+timeout 60 wineserver -w
+check "installed into a Glossa folder inside it" same_files "$projects/Glossa"
+check "the user's README.txt untouched by install" cmp -s "$projects/README.txt" "$work/readme.before"
+check "install location" [ "$(reg_value InstallLocation)" = 'C:\Projects\Glossa' ]
+timeout 60 wine "$projects/Glossa/UNINSTALL.EXE" /S
+check "uninstall removes its own folder" wait_for 60 eval '[ ! -e "$projects/Glossa" ]'
+timeout 60 wineserver -w
+check "the user's README.txt untouched by uninstall" cmp -s "$projects/README.txt" "$work/readme.before"
+check "the user's LICENSES.TXT untouched" [ "$(cat "$projects/LICENSES.TXT")" = "$(printf 'mine\r\n')" ]
+
+echo "== installer that cannot write"
+# A file it must write cannot be (an earlier install whose GLOSSA.EXE is a
+# folder now): a non-zero exit, and neither a shortcut nor an Add/Remove
+# entry pointing at what is not there.
+blocked="$WINEPREFIX/drive_c/Blocked"
+mkdir -p "$blocked/GLOSSA.EXE"
+printf 'GLOSSA.EXE\r\n' > "$blocked/UNINSTALL.LST"
+timeout 120 wine "$setup" /S '/D=C:\Blocked'
+status=$?
+timeout 60 wineserver -w
+refused() { [ "$status" != 0 ] && [ "$status" != 124 ]; }  # 124: the timeout, a hang
+check "silent install that cannot write exits non-zero" refused
+check "no shortcut for files not installed" not test -e "$shortcut"
+check "no Add/Remove entry for files not installed" not key_exists "$uninstall_key"
 
 echo "== zip $(basename "$zip")"
 wineserver -k >/dev/null 2>&1 || true
