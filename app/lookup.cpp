@@ -104,12 +104,10 @@ void Lookup(HWND dialog, const char* word) {
 
   // A headword spelled as typed first (the noun libro before the verb
   // librar), the others in form-index order; a headword that two records
-  // confirm is listed twice. Rows carry word numbers.
-  int spelledAsTyped = 0;
-  ForEachMatchingWord(dictionary, key, [&](int32_t word, const char* headwordText) {
-    const WPARAM row = SpelledAsTyped(headwordText, typed) ? spelledAsTyped++ : static_cast<WPARAM>(-1);
-    SendMessageA(matches, LB_INSERTSTRING, row, word);
-  });
+  // confirm is listed twice; a phrase by its words. Rows carry word numbers.
+  for (int32_t found : MatchingWords(dictionary, typed, key)) {
+    SendMessageA(matches, LB_ADDSTRING, 0, found);
+  }
   if (SendMessageA(matches, LB_GETCOUNT, 0, 0) <= 0) {
     ResetMatchesList(dialog);
     MessageBeep(0);
