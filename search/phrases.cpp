@@ -90,7 +90,8 @@ void AddVerbPhrases(const Dictionary& dictionary, const std::vector<std::string>
 
 // The pronouns that stand before a Spanish verb form: reflexive, direct and
 // indirect object.
-constexpr const char* kPronounsBeforeVerb[] = {"me", "te", "se", "nos", "os", "le", "les", "lo", "la", "los", "las"};
+constexpr const char* kPronounsBeforeVerb[] = {"me",  "te", "se", "nos", "os", "le",
+                                               "les", "lo", "la", "los", "las"};
 
 bool IsPronounBeforeVerb(const Language& language, const std::string& word) {
   const std::string c = Collated(language, word);
@@ -151,7 +152,8 @@ std::vector<std::string> TypedWords(const char* typedOem) {
   return words;
 }
 
-bool FormHasTypedWords(const Language& language, const char* headwordText, const std::vector<std::string>& words) {
+bool FormHasTypedWords(const Language& language, const char* headwordText,
+                       const std::vector<std::string>& words) {
   const std::vector<std::string> typed = CollatedWords(language, words);
   if (typed.size() <= 1) return true;  // no blank between letters: the collation string decides
   FormCheck check{&language, &typed};

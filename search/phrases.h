@@ -24,7 +24,8 @@ std::vector<std::string> TypedWords(const char* typedOem);
 // collation string, with a blank (in the form) at every place where one
 // word of `words` ends and the next begins. A form may have more blanks
 // than the typed text (osea finds o sea), never fewer.
-bool FormHasTypedWords(const Language& language, const char* headwordText, const std::vector<std::string>& words);
+bool FormHasTypedWords(const Language& language, const char* headwordText,
+                       const std::vector<std::string>& words);
 
 // The headwords of a phrase of several typed words for which the direct
 // search found nothing, by the two rules above, in the order the rule

@@ -1,5 +1,6 @@
-// Phrases typed as several words, over small compiled dictionaries that hold
-// phrase headwords beside the single words they are easily taken for.
+// Phrases typed as several words, over small compiled dictionaries (in the
+// working folder) that hold phrase headwords beside the single words they
+// are easily taken for.
 #include "search/phrases.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ namespace {
 class Phrases : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(english.Open(GLOSSA_PHRASES_DIR "/ENGLSPAN.DIC", kEnglishLanguage)) << english.openError();
-    ASSERT_TRUE(spanish.Open(GLOSSA_PHRASES_DIR "/SPANENGL.DIC", kSpanishLanguage)) << spanish.openError();
+    ASSERT_TRUE(english.Open("ENGLSPAN.DIC", kEnglishLanguage)) << english.openError();
+    ASSERT_TRUE(spanish.Open("SPANENGL.DIC", kSpanishLanguage)) << spanish.openError();
   }
 
   // The headwords (proper, UTF-8) a lookup of the UTF-8 word lists.
@@ -53,10 +54,10 @@ TEST_F(Phrases, SpanishPhrasesAndTheirNearMisses) {
       {"buenas", {"bueno"}},
       {"de nada", {"de nada"}},
       {"nada", {"nada"}},
-      {"o sea", {"o sea"}},  // never the adjective form ósea
+      {"o sea", {"o sea"}},         // never the adjective form ósea
       {"ósea", {"óseo", "o sea"}},  // a blank left out is forgiven, the word first
       {"osea", {"óseo", "o sea"}},
-      {"óse a", {}},               // one put where no form has it is not
+      {"óse a", {}},  // one put where no form has it is not
       {"dar a luz", {"dar a luz"}},
       {"dio a luz", {"dar a luz"}},  // the phrase's verb inflected
       {"darán a luz", {"dar a luz"}},
@@ -74,11 +75,11 @@ TEST_F(Phrases, SpanishPhrasesAndTheirNearMisses) {
       {"le dije", {"decir"}},
       {"se lo dije", {"decir"}},
       {"no sé", {"saber"}},
-      {"la casa", {"casar"}},   // a pronoun and a finite form: not the reflexive casarse
-      {"me lavar", {}},         // an infinitive takes its pronouns after it
-      {"me casa de", {}},       // one verb form after the pronouns, no more
-      {"me nada", {}},          // a word that is no verb form
-      {"me te se lavo", {}},    // at most two pronouns
+      {"la casa", {"casar"}},  // a pronoun and a finite form: not the reflexive casarse
+      {"me lavar", {}},        // an infinitive takes its pronouns after it
+      {"me casa de", {}},      // one verb form after the pronouns, no more
+      {"me nada", {}},         // a word that is no verb form
+      {"me te se lavo", {}},   // at most two pronouns
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
