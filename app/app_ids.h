@@ -29,6 +29,10 @@
 #define IDM_SWITCH_LANGUAGE 207
 #define IDM_OUTSIDE_WORD 208 /* runs the word of the command line or of a second start */
 
+/* Enter in the Matches list while it holds the rows of a missed word: shows
+   the selected row's headword. */
+#define IDM_PICK_MATCH 1300
+
 /* Controls of the Find window (app/find_window.cpp). */
 #define IDC_FIND_EDIT 301          /* the typed word */
 #define IDC_FIND_LIST 302          /* the rows found for it */

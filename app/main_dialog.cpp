@@ -12,13 +12,14 @@
 #include "app/find_window.h"
 #include "app/language_switch.h"
 #include "app/lookup.h"
+#include "app/miss_page.h"
 #include "app/open_language.h"
 #include "app/outside_word.h"
 #include "auxwin/about.h"
-#include "winshared/register_class.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
 #include "view/wysiwyg_msgs.h"
+#include "winshared/register_class.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {
@@ -32,9 +33,12 @@ void PostCommand(HWND dialog, int command) { PostMessageA(dialog, WM_COMMAND, co
 // Enter (IDOK): what it does depends on where the focus is.
 void RouteEnter(HWND dialog) {
   switch (GetDlgCtrlID(GetFocus())) {
+    case IDC_MATCHES:
+      // The rows of a missed word: Enter shows the selected one.
+      if (MatchesHoldMiss()) PostCommand(dialog, IDM_PICK_MATCH);
+      return;
     case IDC_ENTRY_VIEW:
     case IDC_WORD_LIST:
-    case IDC_MATCHES:
       return;
     case IDC_ENGLISH:
     case IDC_SPANISH:
@@ -60,6 +64,8 @@ const Command kCommands[] = {
     {IDC_EDIT_BOX, CBN_KILLFOCUS, [](HWND d, LPARAM) { SelectEditBoxText(d); }},
     {IDC_WORD_LIST, DBLN_SELCHANGE, [](HWND d, LPARAM) { ShowCurrentHeadword(d); }},
     {IDC_MATCHES, LBN_SELCHANGE, [](HWND d, LPARAM) { FollowMatchesSelection(d); }},
+    {IDC_MATCHES, LBN_DBLCLK, [](HWND d, LPARAM) { PickMissRow(d); }},
+    {IDM_PICK_MATCH, -1, [](HWND d, LPARAM) { PickMissRow(d); }},
     {IDC_LOOKUP, -1, [](HWND d, LPARAM) { LookupCommand(d); }},
     {IDC_ENGLISH, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
     {IDC_SPANISH, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
@@ -154,7 +160,9 @@ INT_PTR DrawListRow(const DRAWITEMSTRUCT& item) {
   // word number to draw then.
   if (item.itemID == static_cast<UINT>(-1)) return TRUE;
   char text[kHeadwordBlockSize];
-  ReadRowText(static_cast<int32_t>(item.itemData), text);
+  if (!OtherDictionaryRowText(static_cast<LPARAM>(item.itemData), text, sizeof text)) {
+    ReadRowText(static_cast<int32_t>(item.itemData), text);
+  }
 
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(selected ? BLACK_BRUSH : WHITE_BRUSH)));

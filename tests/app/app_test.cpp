@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -355,22 +356,86 @@ TEST_F(RunningProgram, LookupListsEveryHeadwordOfAnInflectedForm) {
   }
 }
 
-TEST_F(RunningProgram, WordOfNoHeadwordShowsTheFirstWithTheMatchesListDisabled) {
+TEST_F(RunningProgram, AWordLikeNothingStandsWhereItWouldBeFiledWithTheMatchesListDisabled) {
   app.UseLanguage(kLanguageEnglish);
   app.LookUp("went");  // something in the Matches list first
   ASSERT_FALSE(app.Matches().empty());
-  for (const char* typed : {"xyzzy", "1999", ""}) {
-    SCOPED_TRACE(typed);
+  struct Case {
+    const char* typed;
+    int32_t at;  // the word the word list stands at
+  };
+  // xyzzy comes after every headword (the last is the noun walk); no
+  // letter, or nothing, before all.
+  const int32_t last = WordNumber("walk", kLanguageEnglish) + 1;
+  for (const Case& c : {Case{"xyzzy", last}, Case{"1999", 0}, Case{"", 0}}) {
+    SCOPED_TRACE(c.typed);
     const size_t history = app.History().size();
     app.LookUp("cities");
     ASSERT_NE(app.CurrentWord(), 0);
-    app.LookUp(typed);
-    EXPECT_TRUE(WaitFor([] { return app.CurrentWord() == 0; }));
+    app.LookUp(c.typed);
+    EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == c.at; }));
     EXPECT_TRUE(app.Matches().empty());
     EXPECT_FALSE(IsWindowEnabled(app.Item(IDC_MATCHES)));
     // An empty word joins no history; the others do.
-    EXPECT_EQ(app.History().size(), history + (typed[0] ? 2 : 1));
+    EXPECT_EQ(app.History().size(), history + (c.typed[0] ? 2 : 1));
   }
+}
+
+TEST_F(RunningProgram, AMissOffersWhatTheWordCouldBeInTheMatchesList) {
+  struct Case {
+    int language;
+    const char* typed;
+    const char* offered;  // a headword among the rows, of this dictionary
+  };
+  const Case cases[] = {
+      {kLanguageSpanish, "nino", "ni\xF1o"},  // n typed for the enye
+      {kLanguageEnglish, "tommorow", "tomorrow"},
+  };
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the view read as a screen reader reads it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app.UseLanguage(c.language);
+    app.LookUp(c.typed);
+    const int32_t offered = WordNumber(c.offered, c.language);
+    EXPECT_TRUE(IsWindowEnabled(app.Item(IDC_MATCHES)));
+    const std::vector<int32_t> rows = app.Matches();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), offered), rows.end());
+    EXPECT_EQ(app.MatchesSelection(), 0);
+    EXPECT_EQ(app.EditText(), c.typed);
+    // The page, not an entry, is shown: the view's text names the word.
+    glossa::wintest::AccessibleReader view(app.Item(IDC_ENTRY_VIEW));
+    ASSERT_TRUE(view.Found());
+    EXPECT_EQ(view.Value().rfind(std::string("No entry for ") + c.typed + " in ", 0), 0u) << view.Value();
+    // Enter on a row shows its headword; a move of the selection alone does not.
+    app.FocusOn(app.Item(IDC_MATCHES));
+    const auto row = std::find(rows.begin(), rows.end(), offered) - rows.begin();
+    SendMessageA(app.Item(IDC_MATCHES), LB_SETCURSEL, row, 0);
+    app.Key(app.Item(IDC_MATCHES), VK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == offered; }));
+    EXPECT_TRUE(WaitFor([&] { return view.Value().find("No entry") == std::string::npos; })) << view.Value();
+    app.FocusOn(app.Item(IDC_EDIT_BOX));
+  }
+  CoUninitialize();
+}
+
+TEST_F(RunningProgram, AWordOfTheOtherDictionaryIsOfferedAndEnterShowsItThere) {
+  app.UseLanguage(kLanguageSpanish);
+  app.LookUp("house");
+  EXPECT_EQ(app.Language(), kLanguageSpanish);  // offered, not switched to
+  const std::vector<int32_t> rows = app.Matches();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_NE(rows.front() & 0x40000000, 0);  // a row of the other dictionary, first
+  EXPECT_TRUE(IsWindowEnabled(app.Item(IDC_MATCHES)));
+  EXPECT_EQ(app.MatchesSelection(), 0);
+  app.FocusOn(app.Item(IDC_MATCHES));
+  app.Key(app.Item(IDC_MATCHES), VK_RETURN);
+  const int32_t house = WordNumber("house", kLanguageEnglish);
+  EXPECT_TRUE(WaitFor([&] { return app.Language() == kLanguageEnglish && app.CurrentWord() == house; }));
+  app.Settle();
+  EXPECT_EQ(app.EditText(), "house");
+  EXPECT_EQ(app.Matches(), std::vector<int32_t>{house});
+  EXPECT_EQ(app.History().back(), "house");
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
 }
 
 TEST_F(RunningProgram, LanguageSwitchClearsTheEditBoxAndMatchesAndShowsTheOtherButton) {
