@@ -438,6 +438,53 @@ TEST_F(RunningProgram, AWordOfTheOtherDictionaryIsOfferedAndEnterShowsItThere) {
   app.FocusOn(app.Item(IDC_EDIT_BOX));
 }
 
+TEST_F(RunningProgram, FindPutsTheTranslationsOfARealWordFirstAndTheSpellingsOfNoWordFirst) {
+  struct Case {
+    int language;
+    const char* typed;
+    const char* first;  // the first headword row, of the dictionary in use
+  };
+  const Case cases[] = {
+      // An English word in Spanish–English: the headword it translates
+      // before the Spanish words spelled like it (huso).
+      {kLanguageSpanish, "house", "casa"},
+      // No word at all: the spelling it was meant for.
+      {kLanguageEnglish, "tommorow", "tomorrow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app.UseLanguage(c.language);
+    SetWindowTextA(app.Item(IDC_EDIT_BOX), c.typed);
+    app.Command(IDM_FIND);  // opens, or with the window open takes the word again
+    HWND find = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      const std::vector<HWND> windows = glossa::wintest::TopWindowsOf(app.info.dwProcessId, "FINDWORD");
+      return !windows.empty() && IsWindowVisible(find = windows.front());
+    }));
+    // Headings and notes carry -1; the index is built in the background.
+    HWND list = GetDlgItem(find, IDC_FIND_LIST);
+    const int32_t first = WordNumber(c.first, c.language);
+    int32_t shown = -1;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          const auto count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+          shown = -1;
+          for (int i = 0; i < count && shown == -1; ++i) {
+            shown = static_cast<int32_t>(SendMessageA(list, LB_GETITEMDATA, i, 0));
+          }
+          return shown == first;
+        },
+        15000))
+        << shown;
+  }
+  for (HWND find : glossa::wintest::TopWindowsOf(app.info.dwProcessId, "FINDWORD")) {
+    PostMessageA(find, WM_CLOSE, 0, 0);
+  }
+  EXPECT_TRUE(
+      WaitFor([] { return glossa::wintest::TopWindowsOf(app.info.dwProcessId, "FINDWORD").empty(); }));
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+}
+
 TEST_F(RunningProgram, LanguageSwitchClearsTheEditBoxAndMatchesAndShowsTheOtherButton) {
   app.UseLanguage(kLanguageSpanish);
   app.LookUp("tuvieron");

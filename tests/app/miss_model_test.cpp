@@ -115,14 +115,14 @@ TEST_F(MissPageTest, TheTextSaysWhatWasNotFoundAndWhereElseItIs) {
 }
 
 TEST_F(MissPageTest, TheWordListStandsWhereTheWordWouldBeFiled) {
-  // The Spanish fixture in order: casa, hablar, hueso, niño, ñandú, tener.
+  // The Spanish fixture in order: casa, hablar, huso, niño, ñandú, tener.
   struct Case {
     const char* typed;
     const char* at;
   };
   const Case cases[] = {
       {"", "casa"},     {"a", "casa"},   {"casas", "hablar"}, {"d", "hablar"},
-      {"nino", "niño"}, {"ñu", "tener"}, {"Hueso", "hueso"},  {"zzz", "tener"},  // past the last: the last
+      {"nino", "niño"}, {"ñu", "tener"}, {"Huso", "huso"},    {"zzz", "tener"},  // past the last: the last
       {"1999", "casa"},                                                          // no letter: the start
   };
   for (const Case& c : cases) {
