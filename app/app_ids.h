@@ -32,6 +32,9 @@
 /* Enter in the Matches list while it holds the rows of a missed word: shows
    the selected row's headword. */
 #define IDM_PICK_MATCH 1300
+/* Edit > Look up in the other dictionary (F7): the word at the entry view's
+   caret, or the edit box's word, looked up in the other dictionary. */
+#define IDM_LOOKUP_OTHER 1301
 
 /* Controls of the Find window (app/find_window.cpp). */
 #define IDC_FIND_EDIT 301          /* the typed word */

@@ -247,7 +247,8 @@ bool OnControlKey(HWND control, WPARAM key) {
   }
 }
 
-// Alt+W the edit box, Alt+R the list, Alt+N types an enye; true when taken.
+// Alt+W the edit box, Alt+R the list, Alt+N types an enye, Alt+S switches
+// the dictionary; true when taken.
 bool OnMnemonic(WPARAM character) {
   switch (character | 0x20) {
     case 'w':
@@ -258,6 +259,9 @@ bool OnMnemonic(WPARAM character) {
       return true;
     case 'n':
       TypeEnye();
+      return true;
+    case 's':  // the main dialog's language switch, from here too
+      PostMessageA(find.owner, WM_COMMAND, IDM_SWITCH_LANGUAGE, 0);
       return true;
     default:
       return false;

@@ -15,6 +15,7 @@
 #include "app/miss_page.h"
 #include "app/open_language.h"
 #include "app/outside_word.h"
+#include "app/typing_keys.h"
 #include "auxwin/about.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
@@ -70,6 +71,7 @@ const Command kCommands[] = {
     {IDC_ENGLISH, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
     {IDC_SPANISH, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
     {IDM_SWITCH_LANGUAGE, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
+    {IDM_LOOKUP_OTHER, -1, [](HWND d, LPARAM) { LookUpInOtherLanguage(d); }},
     {IDC_ENYE, -1, [](HWND d, LPARAM) { InsertEnye(d); }},
     {IDM_EXIT, -1, [](HWND d, LPARAM) { EndDialog(d, 0); }},
     {IDM_SELECT_ALL, -1,
@@ -131,6 +133,7 @@ INT_PTR OnInitDialog(HWND dialog) {
   SubclassDialogControls(dialog);
   InstallEnyeKey(dialog);
   InstallFindKey(dialog);
+  InstallTypingKeys(dialog);
   // A word of the command line is looked up once the dialog runs.
   PostQueuedOutsideWord(dialog);
   return FALSE;  // the focus has been set
@@ -142,6 +145,7 @@ INT_PTR OnDestroy(HWND dialog) {
   UnsubclassDialogControls(dialog);
   RemoveEnyeKey();
   RemoveFindKey();
+  RemoveTypingKeys();
   return FALSE;
 }
 

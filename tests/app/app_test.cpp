@@ -799,21 +799,69 @@ TEST_F(RunningProgram, ConjugateOpensTheDialogWithTheTensesOfTheLanguage) {
   }
 }
 
-TEST_F(RunningProgram, TheLanguageSwitchLooksUpTheWordAtTheEntryViewsCaret) {
+TEST_F(RunningProgram, F7LooksUpTheWordAtTheEntryViewsCaretInTheOtherDictionary) {
   app.UseLanguage(kLanguageSpanish);
   app.LookUp("casas");  // entry "casa house"
-  const size_t history = app.History().size();
   HWND view = app.Item(IDC_ENTRY_VIEW);
   app.FocusOn(view);
   for (int i = 0; i < 6; ++i) app.Key(view, VK_RIGHT);  // into "house"
   app.Settle();
-  app.Command(IDC_SPANISH);  // a click on the shown button leaves the focus
+  // Alt+S only switches, whatever the focus.
+  PostMessageA(view, WM_SYSCHAR, 's', 0x20000001);
+  EXPECT_TRUE(WaitFor([] { return app.Language() == kLanguageEnglish && app.CurrentWord() == 0; }));
+  app.Settle();
+  EXPECT_EQ(app.EditText(), "");
+  EXPECT_TRUE(app.Matches().empty());
+  PostMessageA(view, WM_SYSCHAR, 's', 0x20000001);
+  EXPECT_TRUE(WaitFor([] { return app.Language() == kLanguageSpanish; }));
+
+  app.LookUp("casas");
+  const size_t history = app.History().size();
+  app.FocusOn(view);
+  for (int i = 0; i < 6; ++i) app.Key(view, VK_RIGHT);
+  app.Settle();
+  app.Key(view, VK_F7);
   const int32_t house = WordNumber("house", kLanguageEnglish);
   EXPECT_TRUE(WaitFor([&] { return app.Language() == kLanguageEnglish && app.CurrentWord() == house; }));
   app.Settle();
   EXPECT_EQ(app.EditText(), "house");
   EXPECT_EQ(app.Matches(), std::vector<int32_t>{house});
   EXPECT_EQ(app.History().size(), history + 1);
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+}
+
+TEST_F(RunningProgram, ALetterTypedInTheEntryViewStartsANewWordInTheEditBox) {
+  app.UseLanguage(kLanguageEnglish);
+  app.LookUp("cities");
+  HWND view = app.Item(IDC_ENTRY_VIEW);
+  app.FocusOn(view);
+  // The characters as the keyboard's translation delivers them, to the
+  // window with the focus: the first to the view, which hands the focus on.
+  PostMessageA(view, WM_CHAR, 'w', 1);
+  EXPECT_TRUE(WaitFor([] { return app.Focus() == app.EditChild() && app.EditText() == "w"; }))
+      << app.EditText();
+  for (char c : std::string("alks")) PostMessageA(app.EditChild(), WM_CHAR, static_cast<WPARAM>(c), 1);
+  EXPECT_TRUE(WaitFor([] { return app.EditText() == "walks"; })) << app.EditText();
+  // l and s typed in the view are no mnemonics (Lookup, the language switch).
+  app.FocusOn(view);
+  PostMessageA(view, WM_CHAR, 'l', 1);
+  EXPECT_TRUE(WaitFor([] { return app.Focus() == app.EditChild() && app.EditText() == "l"; }))
+      << app.EditText();
+  app.FocusOn(view);
+  PostMessageA(view, WM_CHAR, 's', 1);
+  EXPECT_TRUE(WaitFor([] { return app.Focus() == app.EditChild() && app.EditText() == "s"; }))
+      << app.EditText();
+  SetWindowTextA(app.Item(IDC_EDIT_BOX), "walks");
+  EXPECT_EQ(app.Language(), kLanguageEnglish);
+  app.Key(app.EditChild(), VK_RETURN);
+  const int32_t walk = WordNumber("walk", kLanguageEnglish);
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == walk && app.Matches().size() == 2; }));
+  // Keys that are no letters still move the caret in the view.
+  app.FocusOn(view);
+  PostMessageA(view, WM_CHAR, '1', 1);
+  app.Settle();
+  EXPECT_EQ(app.Focus(), view);
+  EXPECT_EQ(app.EditText(), "walks");
   app.FocusOn(app.Item(IDC_EDIT_BOX));
 }
 
