@@ -4,8 +4,10 @@
 #include "app/conjugate_command.h"
 
 #include "app/app_ids.h"
+#include "app/lookup.h"
 #include "auxwin/conjugation_dialog.h"
 #include "dict/dictionary.h"
+#include "morph/conjugation_start.h"
 #include "morph/conjugation_table.h"
 #include "wordlist/dblist_msgs.h"
 
@@ -21,14 +23,21 @@ void UpdateConjugateItem(HWND dialog, const char* headwordText) {
   DrawMenuBar(dialog);
 }
 
+// The table starts where the edit box's word is: its tense and person, and
+// the reflexive verb for a reflexive typed for a plain headword (irse: ir).
 void ConjugateCommand(HWND dialog) {
   const auto word =
       static_cast<int32_t>(SendMessageA(GetDlgItem(dialog, IDC_WORD_LIST), DBL_GETCURSEL, 0, 0));
   const Dictionary& dictionary = ProgramDictionary();
   char headword[kHeadwordBlockSize];
   dictionary.ReadHeadwordText(word, headword);
+  char typed[kWordBufferSize] = {};
+  GetWindowTextA(GetDlgItem(dialog, IDC_EDIT_BOX), typed, kWordBufferSize);
+  CharToOemA(typed, typed);
+  const ConjugationStart start = StartOfConjugation(dictionary.language(), headword, typed);
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
-  OpenConjugationDialog(dialog, instance, headword, dictionary.language().id);
+  OpenConjugationDialogAt(dialog, instance, start.verbText.c_str(), dictionary.language().id, start.tense,
+                          start.person);
 }
 
 }  // namespace glossa

@@ -799,6 +799,39 @@ TEST_F(RunningProgram, ConjugateOpensTheDialogWithTheTensesOfTheLanguage) {
   }
 }
 
+TEST_F(RunningProgram, TheConjugationWindowOpensWhereTheTypedWordIs) {
+  struct Case {
+    const char* typed;
+    const char* caption;
+    int tense;  // the selected tense's number
+    int line;   // the selected line of the conjugation list, -1 none
+  };
+  const Case cases[] = {
+      {"tuvieron", "Spanish Verb Conjugations: tener", 2, 5},  // Preterit, ustedes
+      {"irse", "Spanish Verb Conjugations: irse", 0, -1},      // the reflexive verb, from the Present
+      {"te vas", "Spanish Verb Conjugations: irse", 0, 1},
+      {"hablar", "Spanish Verb Conjugations: hablar", 0, -1},
+  };
+  app.UseLanguage(kLanguageSpanish);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app.LookUp(c.typed);
+    app.Command(IDM_CONJUGATE);
+    HWND conjugation = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] { return (conjugation = app.ConjugationDialog()) != nullptr && IsWindowVisible(conjugation); }));
+    EXPECT_EQ(app.Text(conjugation), c.caption);
+    HWND tenses = GetDlgItem(conjugation, CONJ_TENSE_LIST), forms = GetDlgItem(conjugation, CONJ_FORM_LIST);
+    const LRESULT row = SendMessageA(tenses, LB_GETCURSEL, 0, 0);
+    EXPECT_EQ(SendMessageA(tenses, LB_GETITEMDATA, row, 0), c.tense);
+    EXPECT_EQ(SendMessageA(forms, LB_GETCURSEL, 0, 0), c.line);
+    // A line selected has the focus, and Copy with it.
+    EXPECT_EQ(IsWindowEnabled(GetDlgItem(conjugation, CONJ_COPY)) != FALSE, c.line >= 0);
+    PostMessageA(conjugation, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(conjugation); }, 10000));
+  }
+}
+
 TEST_F(RunningProgram, F7LooksUpTheWordAtTheEntryViewsCaretInTheOtherDictionary) {
   app.UseLanguage(kLanguageSpanish);
   app.LookUp("casas");  // entry "casa house"

@@ -96,6 +96,10 @@ me-lavar|1|me lavar|
 ose-a|1|óse a|
 TABLE
 check lookup-phrase-english 0 'be able to' '' -- lookup --dict "$pen" "were able to"
+# A reflexive infinitive typed for a plain headword conjugates the reflexive verb.
+check_lines conjugate-reflexive-ir 0 '1p' 'irse\tPresent\tyo\tme voy' '' -- conjugate --dict "$es" --tsv irse
+check_lines conjugate-reflexive-lavar 0 '1,2p' 'lavarse:\nPresent' '' -- conjugate --dict "$pes" lavarse
+check_lines conjugate-plain-ir 0 '1p' 'ir\tPresent\tyo\tvoy' '' -- conjugate --dict "$es" --tsv ir
 check lang-from-name 0 'tener' '' -- lookup --dict "$es" tuvieron
 check prefix 0 'child' '' -- prefix --dict "$en" chi
 check prefix-codes 0 'child{N}{children}' '' -- prefix --dict "$en" --codes chi
