@@ -112,7 +112,7 @@ void Lookup(HWND dialog, const char* word) {
   }
   if (SendMessageA(matches, LB_GETCOUNT, 0, 0) <= 0) {
     MessageBeep(0);
-    if (typed[0] != '\0') {
+    if (typed[std::strspn(typed, " \t")] != '\0') {
       ShowMiss(dialog, typed);  // what it could be instead, and where it would stand
       return;
     }

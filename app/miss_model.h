@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dict/dictionary.h"
+#include "find/suggest.h"
 
 namespace glossa {
 
@@ -42,9 +43,10 @@ bool IsWordOf(const Dictionary& dictionary, const char* typedOem);
 
 // The page for typedOem, which the lookup in `dictionary` did not find.
 // other is the dictionary of the other direction, or null when it could not
-// be opened; at most maxSuggestions suggestions are listed.
+// be opened; at most maxSuggestions suggestions are listed, as many as the
+// Find window lists.
 MissPage MakeMissPage(const Dictionary& dictionary, const Dictionary* other, const char* typedOem,
-                      int maxSuggestions = 8);
+                      int maxSuggestions = kMaxSuggestions);
 
 // Texts of the page.
 inline constexpr char kNoEntryText[] = "No entry for ";
