@@ -14,7 +14,11 @@
 namespace glossa {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// The OEM byte 0xFF, the no-break space, joins the words of a listed form
+// (took off) so that the recognition keeps them one form: a blank all the same.
+constexpr char kNoBreakSpace = '\xFF';
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == kNoBreakSpace; }
 
 std::string Collated(const Language& language, const std::string& oem) {
   std::string text = oem;
@@ -53,7 +57,9 @@ struct FormCheck {
 
 void CheckForm(const char* form, void* context) {
   auto* check = static_cast<FormCheck*>(context);
-  if (check->found || std::strchr(form, ' ') == nullptr) return;  // one word never has the typed blanks
+  // One word never has the typed blanks.
+  if (check->found || (std::strchr(form, ' ') == nullptr && std::strchr(form, kNoBreakSpace) == nullptr))
+    return;
   const std::vector<std::string> words = CollatedWords(*check->language, TypedWords(form));
   check->found = WordsGroupInto(*check->typed, words);
 }

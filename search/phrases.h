@@ -16,8 +16,9 @@
 
 namespace glossa {
 
-// The words of an OEM text: its runs of characters between blanks (space
-// or tab), each as typed.
+// The words of an OEM text: its runs of characters between blanks (space,
+// tab, or the no-break space 0xFF that joins the words of a listed form),
+// each as typed.
 std::vector<std::string> TypedWords(const char* typedOem);
 
 // Whether one of the headword's forms has the typed words: the same

@@ -105,6 +105,11 @@ TEST_F(Phrases, EnglishPhrasesAndTheirNearMisses) {
       {"turning off", {"turn off"}},
       {"turned of", {}},
       {"me lavo", {}},  // the pronoun rule is Spanish only
+      // A listed form whose words a no-break space joins, as the importer writes them.
+      {"ice creams", {"ice cream"}},
+      {"icecreams", {"ice cream"}},
+      {"ice cream", {"ice cream"}},
+      {"creams", {"cream"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -117,6 +122,9 @@ TEST(TypedWords, SplitAtEveryRunOfBlanks) {
   EXPECT_EQ(TypedWords(" \t "), Found{});
   EXPECT_EQ(TypedWords("o sea"), (Found{"o", "sea"}));
   EXPECT_EQ(TypedWords("\tde  nada "), (Found{"de", "nada"}));
+  EXPECT_EQ(TypedWords("took\xFF"
+                       "off"),
+            (Found{"took", "off"}));
 }
 
 }  // namespace
