@@ -386,10 +386,11 @@ TEST_F(RunningProgram, AMissOffersWhatTheWordCouldBeInTheMatchesList) {
     int language;
     const char* typed;
     const char* offered;  // a headword among the rows, of this dictionary
+    bool doubleClick;     // shown by a double click on its row, else by Enter
   };
   const Case cases[] = {
-      {kLanguageSpanish, "nino", "ni\xF1o"},  // n typed for the enye
-      {kLanguageEnglish, "tommorow", "tomorrow"},
+      {kLanguageSpanish, "nino", "ni\xF1o", false},  // n typed for the enye
+      {kLanguageEnglish, "tommorow", "tomorrow", true},
   };
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the view read as a screen reader reads it
   for (const Case& c : cases) {
@@ -408,9 +409,19 @@ TEST_F(RunningProgram, AMissOffersWhatTheWordCouldBeInTheMatchesList) {
     EXPECT_EQ(view.Value().rfind(std::string("No entry for ") + c.typed + " in ", 0), 0u) << view.Value();
     // Enter on a row shows its headword; a move of the selection alone does not.
     app.FocusOn(app.Item(IDC_MATCHES));
-    const auto row = std::find(rows.begin(), rows.end(), offered) - rows.begin();
-    SendMessageA(app.Item(IDC_MATCHES), LB_SETCURSEL, row, 0);
-    app.Key(app.Item(IDC_MATCHES), VK_RETURN);
+    const auto row = static_cast<int>(std::find(rows.begin(), rows.end(), offered) - rows.begin());
+    HWND matches = app.Item(IDC_MATCHES);
+    if (c.doubleClick) {
+      // The rows from the top, each as high as the list says.
+      const auto height = static_cast<int>(SendMessageA(matches, LB_GETITEMHEIGHT, 0, 0));
+      const LPARAM at = MAKELPARAM(8, row * height + height / 2);
+      for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+        PostMessageA(matches, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+      }
+    } else {
+      SendMessageA(matches, LB_SETCURSEL, row, 0);
+      app.Key(matches, VK_RETURN);
+    }
     EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == offered; }));
     EXPECT_TRUE(WaitFor([&] { return view.Value().find("No entry") == std::string::npos; })) << view.Value();
     app.FocusOn(app.Item(IDC_EDIT_BOX));
