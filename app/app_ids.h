@@ -29,6 +29,13 @@
 #define IDM_SWITCH_LANGUAGE 207
 #define IDM_OUTSIDE_WORD 208 /* runs the word of the command line or of a second start */
 
+/* Enter in the Matches list while it holds the rows of a missed word: shows
+   the selected row's headword. */
+#define IDM_PICK_MATCH 1300
+/* Edit > Look up in the other dictionary (F7): the word at the entry view's
+   caret, or the edit box's word, looked up in the other dictionary. */
+#define IDM_LOOKUP_OTHER 1301
+
 /* Controls of the Find window (app/find_window.cpp). */
 #define IDC_FIND_EDIT 301          /* the typed word */
 #define IDC_FIND_LIST 302          /* the rows found for it */

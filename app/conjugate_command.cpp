@@ -4,8 +4,10 @@
 #include "app/conjugate_command.h"
 
 #include "app/app_ids.h"
+#include "app/lookup.h"
 #include "auxwin/conjugation_dialog.h"
 #include "dict/dictionary.h"
+#include "morph/conjugation_start.h"
 #include "morph/conjugation_table.h"
 #include "wordlist/dblist_msgs.h"
 
@@ -21,6 +23,8 @@ void UpdateConjugateItem(HWND dialog, const char* headwordText) {
   DrawMenuBar(dialog);
 }
 
+// The table starts where the edit box's word is: its tense and person, and
+// the reflexive verb for a reflexive typed for a plain headword (irse: ir).
 void ConjugateCommand(HWND dialog) {
   // The dialog runs a modal loop of its own: a Conjugate command that
   // reaches the program while one is open or closing (posted, or from a
@@ -37,8 +41,13 @@ void ConjugateCommand(HWND dialog) {
   const Dictionary& dictionary = ProgramDictionary();
   char headword[kHeadwordBlockSize];
   dictionary.ReadHeadwordText(word, headword);
+  char typed[kWordBufferSize] = {};
+  GetWindowTextA(GetDlgItem(dialog, IDC_EDIT_BOX), typed, kWordBufferSize);
+  CharToOemA(typed, typed);
+  const ConjugationStart start = StartOfConjugation(dictionary.language(), headword, typed);
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
-  OpenConjugationDialog(dialog, instance, headword, dictionary.language().id);
+  OpenConjugationDialogAt(dialog, instance, start.verbText.c_str(), dictionary.language().id, start.tense,
+                          start.person);
 }
 
 }  // namespace glossa

@@ -6,6 +6,7 @@
 
 #include "app/app_ids.h"
 #include "app/conjugate_command.h"
+#include "app/miss_page.h"
 #include "dict/dictionary.h"
 #include "wordlist/dblist_msgs.h"
 
@@ -14,6 +15,7 @@ namespace glossa {
 void ShowCurrentHeadword(HWND dialog) {
   const auto word =
       static_cast<int32_t>(SendMessageA(GetDlgItem(dialog, IDC_WORD_LIST), DBL_GETCURSEL, 0, 0));
+  if (ShowMissPageAt(dialog, word)) return;  // still at the place of a missed word
   char headword[kHeadwordBlockSize];
   ReadHeadwordText(word, headword);
   UpdateConjugateItem(dialog, headword);
@@ -35,6 +37,7 @@ void ShowCurrentHeadword(HWND dialog) {
 void FollowMatchesSelection(HWND dialog) {
   HWND matches = GetDlgItem(dialog, IDC_MATCHES);
   if (GetFocus() != matches) return;  // only the user's own moves
+  if (MatchesHoldMiss()) return;      // rows of a missed word: Enter or a double click shows one
   LRESULT row = SendMessageA(matches, LB_GETCURSEL, 0, 0);
   if (row == LB_ERR) return;
   LRESULT word = SendMessageA(matches, LB_GETITEMDATA, row, 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/miss_model.h"
 #include "dict/headword.h"
 #include "find/fulltext.h"
 #include "find/pattern.h"
@@ -42,7 +43,8 @@ void AddSection(std::vector<FindRow>& rows, const char* heading, const std::vect
 
 }  // namespace
 
-FindResults FindFor(const Dictionary& dictionary, const char* textOem, bool indexReady) {
+FindResults FindFor(const Dictionary& dictionary, const char* textOem, bool indexReady,
+                    const Dictionary* other) {
   FindResults results;
   if (IsPattern(textOem)) {
     results.mode = FindResults::Mode::kPattern;
@@ -65,6 +67,9 @@ FindResults FindFor(const Dictionary& dictionary, const char* textOem, bool inde
     results.translations.push_back(HeadwordOf(dictionary, match.word));
   }
   results.translationsMore = matches.more;
+  results.translationsFirst =
+      !results.translations.empty() &&
+      (IsWordOf(dictionary, textOem) || (other != nullptr && IsWordOf(*other, textOem)));
   return results;
 }
 
@@ -81,9 +86,15 @@ std::vector<FindRow> FindRows(const FindResults& results) {
                  kMorePatternNote);
       break;
     case FindResults::Mode::kSuggestions:
+      if (results.translationsFirst) {
+        AddSection(rows, kTranslationsHeading, results.translations, results.translationsMore,
+                   kNoTranslationNote, kMoreTranslationsNote);
+      }
       AddSection(rows, kSpelledLikeHeading, results.words, false, kNoSuggestionNote, "");
-      AddSection(rows, kTranslationsHeading, results.translations, results.translationsMore,
-                 kNoTranslationNote, kMoreTranslationsNote);
+      if (!results.translationsFirst) {
+        AddSection(rows, kTranslationsHeading, results.translations, results.translationsMore,
+                   kNoTranslationNote, kMoreTranslationsNote);
+      }
       break;
   }
   return rows;

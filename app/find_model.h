@@ -34,14 +34,20 @@ struct FindResults {
   // Headwords whose translations hold the text (plain words only).
   std::vector<FoundWord> translations;
   bool translationsMore = false;
+  // The typed text is a real word (a headword or a form of one in either
+  // dictionary) whose translations were found: they are what the user
+  // wants, and come before the spellings like it.
+  bool translationsFirst = false;
 };
 
 // What the engine finds for textOem in the dictionary. A pattern is matched
 // at once (it needs no index); for a plain word the suggestions and the
 // search in the translations run only when indexReady says the dictionary's
 // finder index is built, so a caller on the user's thread never waits for
-// it; otherwise the mode is kPreparing.
-FindResults FindFor(const Dictionary& dictionary, const char* textOem, bool indexReady);
+// it; otherwise the mode is kPreparing. other is the dictionary of the other
+// direction (or null): a word of either language is a real word.
+FindResults FindFor(const Dictionary& dictionary, const char* textOem, bool indexReady,
+                    const Dictionary* other = nullptr);
 
 struct FindRow {
   enum class Kind { kHeadword, kHeading, kNote };
@@ -66,7 +72,8 @@ inline constexpr char kMoreTranslationsNote[] = "More: type more words";
 // the pattern matches, each headword (a suggestion that stands for another
 // form shows it in brackets: "estar (estuve)"), a note when there are none
 // or more than shown; for a plain word then the heading over the
-// translations with their headwords and notes the same way. No rows for
+// translations with their headwords and notes the same way (those first
+// when translationsFirst says so). No rows for
 // kNothing, a single note for kPreparing.
 std::vector<FindRow> FindRows(const FindResults& results);
 

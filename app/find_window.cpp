@@ -13,10 +13,12 @@
 #include "app/app_ids.h"
 #include "app/find_model.h"
 #include "app/lookup.h"
+#include "app/other_dictionary.h"
 #include "auxwin/helpbox.h"
-#include "winshared/register_class.h"
 #include "dict/dictionary.h"
+#include "dict/headword.h"
 #include "find/finder_index.h"
+#include "winshared/register_class.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {
@@ -159,7 +161,7 @@ void Update() {
   const Dictionary& dictionary = ProgramDictionary();
   const bool ready = IndexReady(dictionary);
   if (!ready) StartIndex(dictionary);
-  ShowRows(FindRows(FindFor(dictionary, text, ready)));
+  ShowRows(FindRows(FindFor(dictionary, text, ready, OtherDictionary())));
 }
 
 // A heading or a note is never selected: the selection moves on in the
@@ -172,15 +174,30 @@ void FollowListSelection() {
   find.selection = row;
 }
 
-// The selected headword becomes current in the main dialog, as a choice in
-// its word list makes it.
+// The selected headword is looked up in the main dialog, as if typed there:
+// it fills the edit box, its history and the Matches list; then the chosen
+// one of its matches (walk the verb or walk the noun) becomes current.
 void ChooseSelected() {
   const auto row = static_cast<int>(SendMessageA(find.list, LB_GETCURSEL, 0, 0));
   if (row < 0 || row >= static_cast<int>(find.rows.size()) || !find.rows[row].Selectable()) {
     MessageBeep(0);
     return;
   }
-  SendMessageA(GetDlgItem(find.owner, IDC_WORD_LIST), DBL_SETCURSEL, 0, find.rows[row].word);
+  const int32_t word = find.rows[row].word;
+  char headword[kHeadwordBlockSize];
+  ProgramDictionary().ReadHeadwordText(word, headword);
+  CutToHeadwordProper(headword);
+  OemToCharA(headword, headword);
+  Lookup(find.owner, headword);
+  SendMessageA(GetDlgItem(find.owner, IDC_WORD_LIST), DBL_SETCURSEL, 0, word);
+}
+
+// The main dialog's edit box text, as the Find window takes it.
+void TakeMainWord() {
+  char word[kWordBufferSize] = {};
+  GetWindowTextA(GetDlgItem(find.owner, IDC_EDIT_BOX), word, sizeof word);
+  SetWindowTextA(find.edit, word);
+  Update();
 }
 
 // ---------------------------------------------------------------------------
@@ -230,7 +247,8 @@ bool OnControlKey(HWND control, WPARAM key) {
   }
 }
 
-// Alt+W the edit box, Alt+R the list, Alt+N types an enye; true when taken.
+// Alt+W the edit box, Alt+R the list, Alt+N types an enye, Alt+S switches
+// the dictionary; true when taken.
 bool OnMnemonic(WPARAM character) {
   switch (character | 0x20) {
     case 'w':
@@ -241,6 +259,9 @@ bool OnMnemonic(WPARAM character) {
       return true;
     case 'n':
       TypeEnye();
+      return true;
+    case 's':  // the main dialog's language switch, from here too
+      PostMessageA(find.owner, WM_COMMAND, IDM_SWITCH_LANGUAGE, 0);
       return true;
     default:
       return false;
@@ -451,12 +472,10 @@ void OpenFindWindow(HWND dialog) {
       MessageBoxA(dialog, "Could not create find window.", nullptr, MB_OK);
       return;
     }
-    // It starts with the word of the main dialog's edit box.
-    char word[kWordBufferSize] = {};
-    GetWindowTextA(GetDlgItem(dialog, IDC_EDIT_BOX), word, sizeof word);
-    SetWindowTextA(find.edit, word);
-    Update();
+    TakeMainWord();  // it starts with the word of the main dialog's edit box
     ShowWindow(window, SW_SHOW);
+  } else {
+    TakeMainWord();  // and takes the word again each time it is asked for
   }
   SetActiveWindow(find.window);
   FocusEdit();

@@ -1,5 +1,5 @@
-// The language switch, which carries a word taken from the entry view over
-// into the other dictionary.
+// The language switch, and the lookup that carries a word over into the
+// other dictionary.
 #include "app/language_switch.h"
 
 #include "app/app_ids.h"
@@ -10,15 +10,18 @@
 
 namespace glossa {
 
-void SwitchLanguage(HWND dialog) {
+void SwitchLanguage(HWND dialog) { OpenLanguage(dialog, OtherLanguage(ProgramDictionary().language())); }
+
+void LookUpInOtherLanguage(HWND dialog) {
   char word[kWordBufferSize] = {};
   HWND view = GetDlgItem(dialog, IDC_ENTRY_VIEW);
-  const bool wordTaken = GetFocus() == view;
-  if (wordTaken) {
+  if (GetFocus() == view) {
     SendMessageA(view, WVM_GETWORD, kWordBufferSize, reinterpret_cast<LPARAM>(word));
-    word[kWordBufferSize - 1] = '\0';
+  } else {
+    GetWindowTextA(GetDlgItem(dialog, IDC_EDIT_BOX), word, kWordBufferSize);
   }
-  if (OpenLanguage(dialog, OtherLanguage(ProgramDictionary().language())) && wordTaken) Lookup(dialog, word);
+  word[kWordBufferSize - 1] = '\0';
+  if (OpenLanguage(dialog, OtherLanguage(ProgramDictionary().language()))) Lookup(dialog, word);
 }
 
 }  // namespace glossa

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/app_ids.h"
+#include "app/miss_page.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
 #include "morph/oem.h"
@@ -88,6 +89,7 @@ void LookupCommand(HWND dialog) {
 void Lookup(HWND dialog, const char* word) {
   HWND matches = Item(dialog, IDC_MATCHES);
   HWND editBox = Item(dialog, IDC_EDIT_BOX);
+  ForgetMiss();
   SendMessageA(matches, LB_RESETCONTENT, 0, 0);
   if (word[0] != '\0') SendMessageA(editBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(word));
   SendMessageA(editBox, CB_SHOWDROPDOWN, FALSE, 0);
@@ -104,15 +106,17 @@ void Lookup(HWND dialog, const char* word) {
 
   // A headword spelled as typed first (the noun libro before the verb
   // librar), the others in form-index order; a headword that two records
-  // confirm is listed twice. Rows carry word numbers.
-  int spelledAsTyped = 0;
-  ForEachMatchingWord(dictionary, key, [&](int32_t word, const char* headwordText) {
-    const WPARAM row = SpelledAsTyped(headwordText, typed) ? spelledAsTyped++ : static_cast<WPARAM>(-1);
-    SendMessageA(matches, LB_INSERTSTRING, row, word);
-  });
+  // confirm is listed twice; a phrase by its words. Rows carry word numbers.
+  for (int32_t found : MatchingWords(dictionary, typed, key)) {
+    SendMessageA(matches, LB_ADDSTRING, 0, found);
+  }
   if (SendMessageA(matches, LB_GETCOUNT, 0, 0) <= 0) {
-    ResetMatchesList(dialog);
     MessageBeep(0);
+    if (typed[std::strspn(typed, " \t")] != '\0') {
+      ShowMiss(dialog, typed);  // what it could be instead, and where it would stand
+      return;
+    }
+    ResetMatchesList(dialog);
     MakeCurrent(dialog, 0);
     return;
   }
@@ -122,6 +126,7 @@ void Lookup(HWND dialog, const char* word) {
 }
 
 void ResetMatchesList(HWND dialog) {
+  ForgetMiss();
   HWND matches = Item(dialog, IDC_MATCHES);
   SendMessageA(matches, LB_RESETCONTENT, 0, 0);
   const bool hadFocus = GetFocus() == matches;

@@ -12,9 +12,11 @@
 #include "app/find_window.h"
 #include "app/language_switch.h"
 #include "app/lookup.h"
+#include "app/miss_page.h"
 #include "app/open_language.h"
 #include "app/outside_word.h"
 #include "app/single_instance.h"
+#include "app/typing_keys.h"
 #include "auxwin/about.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
@@ -33,9 +35,12 @@ void PostCommand(HWND dialog, int command) { PostMessageA(dialog, WM_COMMAND, co
 // Enter (IDOK): what it does depends on where the focus is.
 void RouteEnter(HWND dialog) {
   switch (GetDlgCtrlID(GetFocus())) {
+    case IDC_MATCHES:
+      // The rows of a missed word: Enter shows the selected one.
+      if (MatchesHoldMiss()) PostCommand(dialog, IDM_PICK_MATCH);
+      return;
     case IDC_ENTRY_VIEW:
     case IDC_WORD_LIST:
-    case IDC_MATCHES:
       return;
     case IDC_ENGLISH:
     case IDC_SPANISH:
@@ -68,10 +73,13 @@ const Command kCommands[] = {
     {IDC_EDIT_BOX, CBN_KILLFOCUS, [](HWND d, LPARAM) { SelectEditBoxText(d); }},
     {IDC_WORD_LIST, DBLN_SELCHANGE, [](HWND d, LPARAM) { ShowCurrentHeadword(d); }},
     {IDC_MATCHES, LBN_SELCHANGE, [](HWND d, LPARAM) { FollowMatchesSelection(d); }},
+    {IDC_MATCHES, LBN_DBLCLK, [](HWND d, LPARAM) { PickMissRow(d); }},
+    {IDM_PICK_MATCH, -1, [](HWND d, LPARAM) { PickMissRow(d); }},
     {IDC_LOOKUP, -1, [](HWND d, LPARAM) { LookupCommand(d); }},
     {IDC_ENGLISH, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
     {IDC_SPANISH, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
     {IDM_SWITCH_LANGUAGE, -1, [](HWND d, LPARAM) { SwitchLanguage(d); }},
+    {IDM_LOOKUP_OTHER, -1, [](HWND d, LPARAM) { LookUpInOtherLanguage(d); }},
     {IDC_ENYE, -1, [](HWND d, LPARAM) { InsertEnye(d); }},
     {IDM_EXIT, -1, [](HWND d, LPARAM) { EndMainDialog(d); }},
     {IDM_SELECT_ALL, -1,
@@ -133,6 +141,7 @@ INT_PTR OnInitDialog(HWND dialog) {
   SubclassDialogControls(dialog);
   InstallEnyeKey(dialog);
   InstallFindKey(dialog);
+  InstallTypingKeys(dialog);
   // A word of the command line is looked up once the dialog runs.
   PostQueuedOutsideWord(dialog);
   return FALSE;  // the focus has been set
@@ -148,6 +157,7 @@ INT_PTR OnDestroy(HWND dialog) {
   UnsubclassDialogControls(dialog);
   RemoveEnyeKey();
   RemoveFindKey();
+  RemoveTypingKeys();
   return FALSE;
 }
 
@@ -166,7 +176,9 @@ INT_PTR DrawListRow(const DRAWITEMSTRUCT& item) {
   // word number to draw then.
   if (item.itemID == static_cast<UINT>(-1)) return TRUE;
   char text[kHeadwordBlockSize];
-  ReadRowText(static_cast<int32_t>(item.itemData), text);
+  if (!OtherDictionaryRowText(static_cast<LPARAM>(item.itemData), text, sizeof text)) {
+    ReadRowText(static_cast<int32_t>(item.itemData), text);
+  }
 
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(selected ? BLACK_BRUSH : WHITE_BRUSH)));

@@ -27,7 +27,7 @@ void ShowButton(HWND button, bool shown) {
 
 // Reads the language's file into `candidate`; false with its reason there.
 bool OpenInto(Dictionary& candidate, const Language& language) {
-  return candidate.Open(FileBesideModule(language.fileName).c_str(), language);
+  return candidate.Open(ShippedFile(language.fileName).c_str(), language);
 }
 
 // The dictionary in `candidate` becomes the program's; the controls follow.
@@ -65,7 +65,7 @@ std::wstring DictionaryName(const Language& language) {
 void ReportFailedOpen(HWND dialog, const Language& language, const Dictionary& failed) {
   const Language& open = ProgramDictionary().language();
   const std::wstring text = L"The " + DictionaryName(language) + L" dictionary cannot be opened.\n\n" +
-                            Wide(FileBesideModule(language.fileName)) + L": " + Wide(failed.openError()) +
+                            Wide(ShippedFile(language.fileName)) + L": " + Wide(failed.openError()) +
                             L"\n\nThe " + DictionaryName(open) + L" dictionary stays open.";
   MessageBoxW(dialog, text.c_str(), L"Orb Bilingual Dictionary", MB_OK | MB_ICONEXCLAMATION);
 }

@@ -33,6 +33,8 @@ constexpr int kCaptionSize = 64 + kVerbTextSize;
 struct ConjugationDialogState {
   char verbText[kVerbTextSize];  // OEM headword text, codes included
   const Language* language;      // null for a number that names no language
+  int tense;                     // the tense to open on (tense number), or -1
+  int person;                    // the person whose line is selected at first, or -1
 };
 ConjugationDialogState conjugation;
 
@@ -166,16 +168,46 @@ void FillFormList(HWND dialog) {
   }
 }
 
+// The row of the tense list that holds a tense number; row 0 when none does.
+WPARAM TenseRow(HWND dialog, int tense) {
+  HWND list = GetDlgItem(dialog, CONJ_TENSE_LIST);
+  const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT row = 0; row < count; ++row) {
+    if (SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(row), 0) == tense)
+      return static_cast<WPARAM>(row);
+  }
+  return 0;
+}
+
+// Opened on a typed form: its line selected, and the focus on it (which
+// enables Copy). A participle's one line is the form.
+void SelectStartLine(HWND dialog, const Language& language) {
+  if (conjugation.tense < 0) return;
+  int line = -1;
+  if (conjugation.tense >= language.firstParticiple) {
+    line = 0;
+  } else {
+    for (size_t i = 0; i < language.persons.size(); ++i) {
+      if (language.persons[i].number == conjugation.person) line = static_cast<int>(i);
+    }
+  }
+  if (line < 0) return;
+  HWND forms = GetDlgItem(dialog, CONJ_FORM_LIST);
+  SendMessageA(forms, LB_SETCURSEL, static_cast<WPARAM>(line), 0);
+  SetFocus(forms);
+}
+
 INT_PTR OnInitDialog(HWND dialog) {
   const Language* language = conjugation.language;
   if (!language) return TRUE;  // unknown language: no caption, no lines
   SetCaption(dialog, *language);
   FillTenseList(dialog, *language);
   FitTenseList(dialog);
-  SendDlgItemMessageA(dialog, CONJ_TENSE_LIST, LB_SETCURSEL, 0, 0);
+  SendDlgItemMessageA(dialog, CONJ_TENSE_LIST, LB_SETCURSEL, TenseRow(dialog, conjugation.tense), 0);
   SetFormTabStop(dialog);
   SetFocus(GetDlgItem(dialog, CONJ_TENSE_LIST));
   FillFormList(dialog);
+  SelectStartLine(dialog, *language);
   return FALSE;  // the focus has been set
 }
 
@@ -239,9 +271,16 @@ INT_PTR OnCommand(HWND dialog, int id, int notification) {
 }  // namespace
 
 void OpenConjugationDialog(HWND owner, HINSTANCE instance, const char* headwordText, int language) {
+  OpenConjugationDialogAt(owner, instance, headwordText, language, -1, -1);
+}
+
+void OpenConjugationDialogAt(HWND owner, HINSTANCE instance, const char* headwordText, int language,
+                             int tense, int person) {
   std::strncpy(conjugation.verbText, headwordText ? headwordText : "", kVerbTextSize - 1);
   conjugation.verbText[kVerbTextSize - 1] = '\0';
   conjugation.language = glossa::LanguageById(language);
+  conjugation.tense = tense;
+  conjugation.person = person;
   DialogBoxParamA(instance, "CONJUG", owner, CONJUGATIONDLG, 0);
 }
 

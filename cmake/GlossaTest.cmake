@@ -23,7 +23,7 @@ endfunction()
 function(glossa_compile_dictionary target lang source output)
   if(CMAKE_CROSSCOMPILING)
     set(dictc ${GLOSSA_NATIVE_BIN}/dictc)
-    set(deps ${source})
+    set(deps ${dictc} ${source})  # a newer compiler may write the file otherwise
   else()
     set(dictc $<TARGET_FILE:dictc>)
     set(deps dictc ${source})

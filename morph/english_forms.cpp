@@ -70,18 +70,23 @@ void AddWithEnding(FormList& list, const Form& word, int keep, const char* endin
 }
 
 // A group of ready-made forms: runs of characters between commas, blanks,
-// backslashes and slashes, up to the closing brace.
-void AddListedForms(FormList& list, const char* p) {
-  auto separator = [](char c) { return c == ',' || c == ' ' || c == '\\' || c == '/'; };
+// backslashes and slashes, up to the closing brace. The forms of a phrase
+// (give up: gave up, given up) hold blanks of their own, so for a headword
+// of several words only commas, backslashes and slashes part them, and the
+// blanks around each form are dropped.
+void AddListedForms(FormList& list, const char* p, bool phrase) {
+  auto separator = [phrase](char c) { return c == ',' || (c == ' ' && !phrase) || c == '\\' || c == '/'; };
   while (*p == ' ') ++p;
   while (*p && *p != '}') {
-    if (separator(*p)) {
+    if (separator(*p) || *p == ' ') {
       ++p;
       continue;
     }
     const char* start = p;
     while (*p && *p != '}' && !separator(*p)) ++p;
-    list.Add(start, static_cast<int>(p - start));
+    const char* end = p;
+    while (end > start && end[-1] == ' ') --end;
+    list.Add(start, static_cast<int>(end - start));
   }
 }
 
@@ -150,7 +155,7 @@ void BuildEnglishForms(const char* headwordText, char* list) {
         forms.AddConjugated(kEnglishPresentParticiple, kEnglishI, headwordText);
         break;
       default:
-        AddListedForms(forms, p + 1);
+        AddListedForms(forms, p + 1, std::memchr(word.c_str(), ' ', word.length) != nullptr);
         break;
     }
   }

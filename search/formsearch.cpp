@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dict/headword.h"
+#include "search/phrases.h"
 
 namespace glossa {
 namespace {
@@ -152,11 +153,23 @@ bool SpelledAsTyped(const char* headwordText, const char* typedOem) {
 }
 
 std::vector<int32_t> MatchingWords(const Dictionary& dictionary, const char* typedOem, const char* collated) {
-  std::vector<int32_t> exact, others;
+  // Typed as several words, a headword needs a form with those words.
+  const std::vector<std::string> words = TypedWords(typedOem);
+  const bool phrase = words.size() > 1;
+  std::vector<int32_t> exact, others, spaced;
   ForEachMatchingWord(dictionary, collated, [&](int32_t word, const char* headwordText) {
-    (SpelledAsTyped(headwordText, typedOem) ? exact : others).push_back(word);
+    if (phrase && !FormHasTypedWords(dictionary.language(), headwordText, words)) return;
+    if (SpelledAsTyped(headwordText, typedOem)) {
+      exact.push_back(word);
+    } else if (!phrase && HeadwordProper(headwordText).find(' ') != std::string_view::npos) {
+      spaced.push_back(word);  // osea: the adjective form ósea before the phrase o sea
+    } else {
+      others.push_back(word);
+    }
   });
   exact.insert(exact.end(), others.begin(), others.end());
+  exact.insert(exact.end(), spaced.begin(), spaced.end());
+  if (exact.empty() && phrase) return PhraseRuleMatches(dictionary, words);
   return exact;
 }
 

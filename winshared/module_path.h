@@ -24,4 +24,15 @@ inline std::string FileBesideModule(const char* name) {
   return folder + name;
 }
 
+// A file the program ships: beside the EXE when it is there, else `name` in
+// the working folder when it is there (a folder holding the files, started
+// with a copy of the program kept elsewhere, as it always could be), else
+// the path beside the EXE, so that a message names where it belongs.
+inline std::string ShippedFile(const char* name) {
+  std::string beside = FileBesideModule(name);
+  if (GetFileAttributesA(beside.c_str()) != INVALID_FILE_ATTRIBUTES) return beside;
+  if (GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES) return name;
+  return beside;
+}
+
 }  // namespace glossa

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -358,22 +359,144 @@ TEST_F(RunningProgram, LookupListsEveryHeadwordOfAnInflectedForm) {
   }
 }
 
-TEST_F(RunningProgram, WordOfNoHeadwordShowsTheFirstWithTheMatchesListDisabled) {
+TEST_F(RunningProgram, AWordLikeNothingStandsWhereItWouldBeFiledWithTheMatchesListDisabled) {
   app.UseLanguage(kLanguageEnglish);
   app.LookUp("went");  // something in the Matches list first
   ASSERT_FALSE(app.Matches().empty());
-  for (const char* typed : {"xyzzy", "1999", ""}) {
-    SCOPED_TRACE(typed);
+  struct Case {
+    const char* typed;
+    int32_t at;  // the word the word list stands at
+  };
+  // xyzzy comes after every headword (the last is the noun walk); no
+  // letter, or nothing, before all.
+  const int32_t last = WordNumber("walk", kLanguageEnglish) + 1;
+  for (const Case& c : {Case{"xyzzy", last}, Case{"1999", 0}, Case{"", 0}}) {
+    SCOPED_TRACE(c.typed);
     const size_t history = app.History().size();
     app.LookUp("cities");
     ASSERT_NE(app.CurrentWord(), 0);
-    app.LookUp(typed);
-    EXPECT_TRUE(WaitFor([] { return app.CurrentWord() == 0; }));
+    app.LookUp(c.typed);
+    EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == c.at; }));
     EXPECT_TRUE(app.Matches().empty());
     EXPECT_FALSE(IsWindowEnabled(app.Item(IDC_MATCHES)));
     // An empty word joins no history; the others do.
-    EXPECT_EQ(app.History().size(), history + (typed[0] ? 2 : 1));
+    EXPECT_EQ(app.History().size(), history + (c.typed[0] ? 2 : 1));
   }
+}
+
+TEST_F(RunningProgram, AMissOffersWhatTheWordCouldBeInTheMatchesList) {
+  struct Case {
+    int language;
+    const char* typed;
+    const char* offered;  // a headword among the rows, of this dictionary
+    bool doubleClick;     // shown by a double click on its row, else by Enter
+  };
+  const Case cases[] = {
+      {kLanguageSpanish, "nino", "ni\xF1o", false},  // n typed for the enye
+      {kLanguageEnglish, "tommorow", "tomorrow", true},
+  };
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the view read as a screen reader reads it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app.UseLanguage(c.language);
+    app.LookUp(c.typed);
+    const int32_t offered = WordNumber(c.offered, c.language);
+    EXPECT_TRUE(IsWindowEnabled(app.Item(IDC_MATCHES)));
+    const std::vector<int32_t> rows = app.Matches();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), offered), rows.end());
+    EXPECT_EQ(app.MatchesSelection(), 0);
+    EXPECT_EQ(app.EditText(), c.typed);
+    // The page, not an entry, is shown: the view's text names the word.
+    glossa::wintest::AccessibleReader view(app.Item(IDC_ENTRY_VIEW));
+    ASSERT_TRUE(view.Found());
+    EXPECT_EQ(view.Value().rfind(std::string("No entry for ") + c.typed + " in ", 0), 0u) << view.Value();
+    // Enter on a row shows its headword; a move of the selection alone does not.
+    app.FocusOn(app.Item(IDC_MATCHES));
+    const auto row = static_cast<int>(std::find(rows.begin(), rows.end(), offered) - rows.begin());
+    HWND matches = app.Item(IDC_MATCHES);
+    if (c.doubleClick) {
+      // The rows from the top, each as high as the list says.
+      const auto height = static_cast<int>(SendMessageA(matches, LB_GETITEMHEIGHT, 0, 0));
+      const LPARAM at = MAKELPARAM(8, row * height + height / 2);
+      for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
+        PostMessageA(matches, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+      }
+    } else {
+      SendMessageA(matches, LB_SETCURSEL, row, 0);
+      app.Key(matches, VK_RETURN);
+    }
+    EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == offered; }));
+    EXPECT_TRUE(WaitFor([&] { return view.Value().find("No entry") == std::string::npos; })) << view.Value();
+    app.FocusOn(app.Item(IDC_EDIT_BOX));
+  }
+  CoUninitialize();
+}
+
+TEST_F(RunningProgram, AWordOfTheOtherDictionaryIsOfferedAndEnterShowsItThere) {
+  app.UseLanguage(kLanguageSpanish);
+  app.LookUp("house");
+  EXPECT_EQ(app.Language(), kLanguageSpanish);  // offered, not switched to
+  const std::vector<int32_t> rows = app.Matches();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_NE(rows.front() & 0x40000000, 0);  // a row of the other dictionary, first
+  EXPECT_TRUE(IsWindowEnabled(app.Item(IDC_MATCHES)));
+  EXPECT_EQ(app.MatchesSelection(), 0);
+  app.FocusOn(app.Item(IDC_MATCHES));
+  app.Key(app.Item(IDC_MATCHES), VK_RETURN);
+  const int32_t house = WordNumber("house", kLanguageEnglish);
+  EXPECT_TRUE(WaitFor([&] { return app.Language() == kLanguageEnglish && app.CurrentWord() == house; }));
+  app.Settle();
+  EXPECT_EQ(app.EditText(), "house");
+  EXPECT_EQ(app.Matches(), std::vector<int32_t>{house});
+  EXPECT_EQ(app.History().back(), "house");
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+}
+
+TEST_F(RunningProgram, FindPutsTheTranslationsOfARealWordFirstAndTheSpellingsOfNoWordFirst) {
+  struct Case {
+    int language;
+    const char* typed;
+    const char* first;  // the first headword row, of the dictionary in use
+  };
+  const Case cases[] = {
+      // An English word in Spanish–English: the headword it translates
+      // before the Spanish words spelled like it (huso).
+      {kLanguageSpanish, "house", "casa"},
+      // No word at all: the spelling it was meant for.
+      {kLanguageEnglish, "tommorow", "tomorrow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app.UseLanguage(c.language);
+    SetWindowTextA(app.Item(IDC_EDIT_BOX), c.typed);
+    app.Command(IDM_FIND);  // opens, or with the window open takes the word again
+    HWND find = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      const std::vector<HWND> windows = glossa::wintest::TopWindowsOf(app.info.dwProcessId, "FINDWORD");
+      return !windows.empty() && IsWindowVisible(find = windows.front());
+    }));
+    // Headings and notes carry -1; the index is built in the background.
+    HWND list = GetDlgItem(find, IDC_FIND_LIST);
+    const int32_t first = WordNumber(c.first, c.language);
+    int32_t shown = -1;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          const auto count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+          shown = -1;
+          for (int i = 0; i < count && shown == -1; ++i) {
+            shown = static_cast<int32_t>(SendMessageA(list, LB_GETITEMDATA, i, 0));
+          }
+          return shown == first;
+        },
+        15000))
+        << shown;
+  }
+  for (HWND find : glossa::wintest::TopWindowsOf(app.info.dwProcessId, "FINDWORD")) {
+    PostMessageA(find, WM_CLOSE, 0, 0);
+  }
+  EXPECT_TRUE(
+      WaitFor([] { return glossa::wintest::TopWindowsOf(app.info.dwProcessId, "FINDWORD").empty(); }));
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
 }
 
 TEST_F(RunningProgram, LanguageSwitchClearsTheEditBoxAndMatchesAndShowsTheOtherButton) {
@@ -690,21 +813,102 @@ TEST_F(RunningProgram, ConjugateOpensTheDialogWithTheTensesOfTheLanguage) {
   }
 }
 
-TEST_F(RunningProgram, TheLanguageSwitchLooksUpTheWordAtTheEntryViewsCaret) {
+TEST_F(RunningProgram, TheConjugationWindowOpensWhereTheTypedWordIs) {
+  struct Case {
+    const char* typed;
+    const char* caption;
+    int tense;  // the selected tense's number
+    int line;   // the selected line of the conjugation list, -1 none
+  };
+  const Case cases[] = {
+      {"tuvieron", "Spanish Verb Conjugations: tener", 2, 5},  // Preterit, ustedes
+      {"irse", "Spanish Verb Conjugations: irse", 0, -1},      // the reflexive verb, from the Present
+      {"te vas", "Spanish Verb Conjugations: irse", 0, 1},
+      {"hablar", "Spanish Verb Conjugations: hablar", 0, -1},
+  };
+  app.UseLanguage(kLanguageSpanish);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app.LookUp(c.typed);
+    app.Command(IDM_CONJUGATE);
+    HWND conjugation = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] { return (conjugation = app.ConjugationDialog()) != nullptr && IsWindowVisible(conjugation); }));
+    EXPECT_EQ(app.Text(conjugation), c.caption);
+    HWND tenses = GetDlgItem(conjugation, CONJ_TENSE_LIST), forms = GetDlgItem(conjugation, CONJ_FORM_LIST);
+    const LRESULT row = SendMessageA(tenses, LB_GETCURSEL, 0, 0);
+    EXPECT_EQ(SendMessageA(tenses, LB_GETITEMDATA, row, 0), c.tense);
+    EXPECT_EQ(SendMessageA(forms, LB_GETCURSEL, 0, 0), c.line);
+    // A line selected has the focus, and Copy with it.
+    EXPECT_EQ(IsWindowEnabled(GetDlgItem(conjugation, CONJ_COPY)) != FALSE, c.line >= 0);
+    PostMessageA(conjugation, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(conjugation); }, 10000));
+  }
+}
+
+TEST_F(RunningProgram, F7LooksUpTheWordAtTheEntryViewsCaretInTheOtherDictionary) {
   app.UseLanguage(kLanguageSpanish);
   app.LookUp("casas");  // entry "casa house"
-  const size_t history = app.History().size();
   HWND view = app.Item(IDC_ENTRY_VIEW);
   app.FocusOn(view);
   for (int i = 0; i < 6; ++i) app.Key(view, VK_RIGHT);  // into "house"
   app.Settle();
-  app.Command(IDC_SPANISH);  // a click on the shown button leaves the focus
+  // Alt+S only switches, whatever the focus.
+  PostMessageA(view, WM_SYSCHAR, 's', 0x20000001);
+  EXPECT_TRUE(WaitFor([] { return app.Language() == kLanguageEnglish && app.CurrentWord() == 0; }));
+  app.Settle();
+  EXPECT_EQ(app.EditText(), "");
+  EXPECT_TRUE(app.Matches().empty());
+  PostMessageA(view, WM_SYSCHAR, 's', 0x20000001);
+  EXPECT_TRUE(WaitFor([] { return app.Language() == kLanguageSpanish; }));
+
+  app.LookUp("casas");
+  const size_t history = app.History().size();
+  app.FocusOn(view);
+  for (int i = 0; i < 6; ++i) app.Key(view, VK_RIGHT);
+  app.Settle();
+  app.Key(view, VK_F7);
   const int32_t house = WordNumber("house", kLanguageEnglish);
   EXPECT_TRUE(WaitFor([&] { return app.Language() == kLanguageEnglish && app.CurrentWord() == house; }));
   app.Settle();
   EXPECT_EQ(app.EditText(), "house");
   EXPECT_EQ(app.Matches(), std::vector<int32_t>{house});
   EXPECT_EQ(app.History().size(), history + 1);
+  app.FocusOn(app.Item(IDC_EDIT_BOX));
+}
+
+TEST_F(RunningProgram, ALetterTypedInTheEntryViewStartsANewWordInTheEditBox) {
+  app.UseLanguage(kLanguageEnglish);
+  app.LookUp("cities");
+  HWND view = app.Item(IDC_ENTRY_VIEW);
+  app.FocusOn(view);
+  // The characters as the keyboard's translation delivers them, to the
+  // window with the focus: the first to the view, which hands the focus on.
+  PostMessageA(view, WM_CHAR, 'w', 1);
+  EXPECT_TRUE(WaitFor([] { return app.Focus() == app.EditChild() && app.EditText() == "w"; }))
+      << app.EditText();
+  for (char c : std::string("alks")) PostMessageA(app.EditChild(), WM_CHAR, static_cast<WPARAM>(c), 1);
+  EXPECT_TRUE(WaitFor([] { return app.EditText() == "walks"; })) << app.EditText();
+  // l and s typed in the view are no mnemonics (Lookup, the language switch).
+  app.FocusOn(view);
+  PostMessageA(view, WM_CHAR, 'l', 1);
+  EXPECT_TRUE(WaitFor([] { return app.Focus() == app.EditChild() && app.EditText() == "l"; }))
+      << app.EditText();
+  app.FocusOn(view);
+  PostMessageA(view, WM_CHAR, 's', 1);
+  EXPECT_TRUE(WaitFor([] { return app.Focus() == app.EditChild() && app.EditText() == "s"; }))
+      << app.EditText();
+  SetWindowTextA(app.Item(IDC_EDIT_BOX), "walks");
+  EXPECT_EQ(app.Language(), kLanguageEnglish);
+  app.Key(app.EditChild(), VK_RETURN);
+  const int32_t walk = WordNumber("walk", kLanguageEnglish);
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == walk && app.Matches().size() == 2; }));
+  // Keys that are no letters still move the caret in the view.
+  app.FocusOn(view);
+  PostMessageA(view, WM_CHAR, '1', 1);
+  app.Settle();
+  EXPECT_EQ(app.Focus(), view);
+  EXPECT_EQ(app.EditText(), "walks");
   app.FocusOn(app.Item(IDC_EDIT_BOX));
 }
 

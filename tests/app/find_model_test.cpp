@@ -66,6 +66,10 @@ TEST(FindRows, LayOutEachKindOfResultUnderItsHeadings) {
       {"a pattern matching nothing",
        {Mode::kPattern, {}, false, {}, false},
        {"H:Matching the pattern", "N:No headword matches"}},
+      {"a real word: its translations first",
+       {Mode::kSuggestions, two, false, {{9, "hasta", ""}}, true, true},
+       {"H:In the translations", "9:hasta", "N:More: type more words", "H:Spelled like it", "3:till",
+        "7:until"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,34 +110,51 @@ const char* const kSource[] = {
     "house{N}\t\\bhouse\\r casa \\if\\r\t15", "home{N}\t\\bhome\\r\\n1. hogar \\im\\r\\n2. casa \\if\\r\t3",
 };
 
+// The other direction, for the words of the other language.
+const char* const kSpanishSource[] = {"casa{90}\t\\bcasa\\r house", "tener{69}\t\\btener\\r to have"};
+
+template <size_t N>
+void Compile(const char* const (&source)[N], const std::string& path, const Language& language) {
+  std::vector<WriterEntry> entries;
+  for (const char* line : source) {
+    WriterEntry e;
+    bool skip = false;
+    std::string error;
+    ASSERT_TRUE(ParseSourceLine(line, &e, &skip, &error)) << error;
+    entries.push_back(e);
+  }
+  std::string error;
+  ASSERT_TRUE(WriteDictionary(
+      path, language, entries,
+      [&language](const std::string& t, std::vector<std::string>& f) { AcceptedForms(t, language, f); },
+      nullptr, &error))
+      << error;
+}
+
 class FindFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::vector<WriterEntry> entries;
-    for (const char* line : kSource) {
-      WriterEntry e;
-      bool skip = false;
-      std::string error;
-      ASSERT_TRUE(ParseSourceLine(line, &e, &skip, &error)) << error;
-      entries.push_back(e);
-    }
-    std::string error;
-    ASSERT_TRUE(WriteDictionary(
-        Path(), kEnglishLanguage, entries,
-        [](const std::string& t, std::vector<std::string>& f) { AcceptedForms(t, kEnglishLanguage, f); },
-        nullptr, &error))
-        << error;
+    Compile(kSource, Path(), kEnglishLanguage);
+    Compile(kSpanishSource, SpanishPath(), kSpanishLanguage);
   }
-  void SetUp() override { ASSERT_TRUE(english_.Open(Path().c_str())); }
+  void SetUp() override {
+    ASSERT_TRUE(english_.Open(Path().c_str()));
+    ASSERT_TRUE(spanish_.Open(SpanishPath().c_str()));
+  }
   // In the test framework's temporary folder, never the working one.
   static std::string Path() { return testing::TempDir() + "find-model-ENGLSPAN.DIC"; }
+  static std::string SpanishPath() { return testing::TempDir() + "find-model-SPANENGL.DIC"; }
 
-  std::vector<std::string> RowsFor(const char* typedUtf8, bool indexReady = true) const {
+  std::vector<std::string> RowsFor(const char* typedUtf8, bool indexReady = true,
+                                   bool withOther = false) const {
     // The texts say which headword a row is.
-    return Described(FindRows(FindFor(english_, TypedUtf8ToOem(typedUtf8).c_str(), indexReady)), false);
+    return Described(FindRows(FindFor(english_, TypedUtf8ToOem(typedUtf8).c_str(), indexReady,
+                                      withOther ? &spanish_ : nullptr)),
+                     false);
   }
 
   Dictionary english_{kEnglishLanguage};
+  Dictionary spanish_{kSpanishLanguage};
 };
 
 TEST_F(FindFixture, EachKindOfTextAsksTheEngineForItsRows) {
@@ -161,6 +182,26 @@ TEST_F(FindFixture, EachKindOfTextAsksTheEngineForItsRows) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(RowsFor(c.typed, c.indexReady), c.rows);
   }
+}
+
+TEST_F(FindFixture, ARealWordOfEitherLanguageHasItsTranslationsFirst) {
+  const struct {
+    const char* typed;
+    std::vector<std::string> rows;
+  } cases[] = {
+      // A Spanish word in the English dictionary: the headwords it translates.
+      {"casa", {"H:In the translations", "W:house", "W:home", "H:Spelled like it", "N:No similar word"}},
+      // A word of neither: spellings like it first.
+      {"citty", {"H:Spelled like it", "W:city", "W:cat", "H:In the translations", "N:In no translation"}},
+      // A real word found in no translation keeps the spellings first.
+      {"cat", {"H:Spelled like it", "W:cat", "H:In the translations", "N:In no translation"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(RowsFor(c.typed, true, true), c.rows);
+  }
+  // Without the other dictionary casa is no word: the spellings stay first.
+  EXPECT_EQ(RowsFor("casa", true, false).front(), "H:Spelled like it");
 }
 
 }  // namespace

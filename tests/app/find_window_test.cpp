@@ -274,6 +274,45 @@ TEST_F(FindWindowTest, TabMnemonicsEscapeAndCtrlF) {
   EXPECT_TRUE(WaitFor([] { return FindWnd() && IsWindowVisible(FindWnd()) && GetFocus() == FindEdit(); }));
 }
 
+std::string MainEditText() {
+  char text[128] = {};
+  GetWindowTextA(GetDlgItem(mainDialog, IDC_EDIT_BOX), text, sizeof text);
+  return text;
+}
+
+std::vector<int32_t> MainMatches() {
+  std::vector<int32_t> rows;
+  HWND list = GetDlgItem(mainDialog, IDC_MATCHES);
+  const auto count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i)
+    rows.push_back(static_cast<int32_t>(SendMessageA(list, LB_GETITEMDATA, i, 0)));
+  return rows;
+}
+
+TEST_F(FindWindowTest, APickIsLookedUpInTheMainDialogAndCtrlFTakesItsNewWord) {
+  TypeAndExpect("wal*", {kPatternHeading, "walk", "walk"});
+  Key(FindEdit(), VK_DOWN);  // the second walk, the noun
+  Key(FindEdit(), VK_RETURN);
+  const int32_t verb = WordNumber("walk"), noun = verb + 1;
+  // As a lookup of the headword: the edit box, the Matches list, and the
+  // chosen one of its matches current.
+  EXPECT_TRUE(WaitFor([&] { return CurrentWord() == noun && MainEditText() == "walk"; })) << MainEditText();
+  EXPECT_EQ(MainMatches(), (std::vector<int32_t>{verb, noun}));
+  EXPECT_TRUE(
+      WaitFor([] { return SendMessageA(GetDlgItem(mainDialog, IDC_MATCHES), LB_GETCURSEL, 0, 0) == 1; }));
+
+  // Ctrl+F with the window open takes the main dialog's word again.
+  SetWindowTextA(GetDlgItem(mainDialog, IDC_EDIT_BOX), "citty");
+  HWND mainEdit = GetDlgItem(GetDlgItem(mainDialog, IDC_EDIT_BOX), IDC_EDIT_CHILD);
+  SetFocus(mainEdit);
+  Key(mainEdit, 'F', false, true);
+  EXPECT_TRUE(WaitFor([] {
+    char typed[128] = {};
+    GetWindowTextA(FindEdit(), typed, sizeof typed);
+    return std::string(typed) == "citty" && GetFocus() == FindEdit() && SelectedRow() == "city";
+  })) << ::testing::PrintToString(Rows());
+}
+
 TEST_F(FindWindowTest, FollowsTheLanguageSwitch) {
   SetWindowTextA(FindEdit(), "");
   Type(FindEdit(), "casa");

@@ -71,6 +71,35 @@ check lookup-entries 0 'went:\ngo\n\ngo ir\nchild:\nchild\n\nchild niño' '' -- 
 check lookup-codes 0 'go{go, goes, went, going, gone}' '' -- lookup --dict "$en" --codes went
 check lookup-utf8 0 'país' '' -- lookup --dict "$es" PAÍSES
 check lookup-unmappable 0 'casa' '' -- lookup --dict "$es" "ca€sas"
+# Phrases, by their words (the dictionaries of tests/search/phrases_*.txt):
+# a verb after pronouns finds the reflexive headword when there is one, else
+# the verb; o sea is never the adjective form ósea.
+pes="$dir/phrases/SPANENGL.DIC" pen="$dir/phrases/ENGLSPAN.DIC"
+while IFS='|' read -r name status typed want; do
+  missing=''
+  [ "$status" = 1 ] && missing="glossa: $typed: not found in $pes"
+  check "lookup-phrase-$name" "$status" "$want" "$missing" -- lookup --dict "$pes" "$typed"
+done <<'TABLE'
+me-lavo|0|me lavo|lavar
+te-lavo|0|te lavo|lavar
+te-vas|0|te vas|irse
+se-fue|0|se fue|irse
+me-gusta|0|me gusta|gustar
+no-me-gusta|0|no me gusta|gustar
+le-dije|0|le dije|decir
+o-sea|0|o sea|o sea
+osea|0|osea|óseo\no sea
+dio-a-luz|0|dio a luz|dar a luz
+buenas-noches|0|buenas noches|buenas noches
+de-nada|0|de nada|de nada
+me-lavar|1|me lavar|
+ose-a|1|óse a|
+TABLE
+check lookup-phrase-english 0 'be able to' '' -- lookup --dict "$pen" "were able to"
+# A reflexive infinitive typed for a plain headword conjugates the reflexive verb.
+check_lines conjugate-reflexive-ir 0 '1p' 'irse\tPresent\tyo\tme voy' '' -- conjugate --dict "$es" --tsv irse
+check_lines conjugate-reflexive-lavar 0 '1,2p' 'lavarse:\nPresent' '' -- conjugate --dict "$pes" lavarse
+check_lines conjugate-plain-ir 0 '1p' 'ir\tPresent\tyo\tvoy' '' -- conjugate --dict "$es" --tsv ir
 check lang-from-name 0 'tener' '' -- lookup --dict "$es" tuvieron
 check prefix 0 'child' '' -- prefix --dict "$en" chi
 check prefix-codes 0 'child{N}{children}' '' -- prefix --dict "$en" --codes chi

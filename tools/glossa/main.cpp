@@ -26,6 +26,7 @@
 #include "find/pattern.h"
 #include "find/suggest.h"
 #include "glossa_version.h"
+#include "morph/conjugation_start.h"
 #include "morph/conjugation_table.h"
 #include "morph/english.h"  // kVerbFormSize
 #include "search/dictionary_check.h"
@@ -364,9 +365,13 @@ int Conjugate(const Options& o) {
   if (lookedUp) {
     if (const int status = OpenFor(o, dictionary, &name); status != kExitFound) return status;
     const std::vector<int32_t> words = DistinctMatches(dictionary, word);
+    // A reflexive infinitive typed for a plain headword (irse: ir)
+    // conjugates the reflexive verb, as the program's window does.
     for (int32_t w : words) {
       const std::string text = HeadwordTextOf(dictionary, w);
-      if (language->isVerb(text.c_str())) verbs.push_back(text);
+      if (language->isVerb(text.c_str())) {
+        verbs.push_back(StartOfConjugation(*language, text.c_str(), TypedOem(word).c_str()).verbText);
+      }
     }
     if (words.empty()) NotFound(word, name);
     if (!words.empty() && verbs.empty()) NotFound(word, name, "is a form of no verb in");
