@@ -14,9 +14,9 @@
 #include "app/find_model.h"
 #include "app/lookup.h"
 #include "auxwin/helpbox.h"
-#include "winshared/register_class.h"
 #include "dict/dictionary.h"
 #include "find/finder_index.h"
+#include "winshared/register_class.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {
@@ -312,12 +312,7 @@ const SentenceRow kSentences[] = {
 };
 
 void ShowHelp(int code) {
-  for (const SentenceRow& row : kSentences) {
-    if (row.code == code) {
-      CreateHelpBox(find.window, row.sentence);
-      return;
-    }
-  }
+  if (const char* sentence = FindHelpSentence(code)) CreateHelpBox(find.window, sentence);
 }
 
 // ---------------------------------------------------------------------------
@@ -463,6 +458,13 @@ void OpenFindWindow(HWND dialog) {
 }
 
 HWND OpenedFindWindow() { return find.window; }
+
+const char* FindHelpSentence(int code) {
+  for (const SentenceRow& row : kSentences) {
+    if (row.code == code) return row.sentence;
+  }
+  return nullptr;
+}
 
 void FindWindowFollowDictionary() {
   if (find.window) Update();

@@ -10,21 +10,21 @@
 #include "app/context_help.h"
 #include "app/entry_display.h"
 #include "app/find_window.h"
+#include "app/help_command.h"
 #include "app/language_switch.h"
 #include "app/lookup.h"
 #include "app/open_language.h"
 #include "app/outside_word.h"
 #include "auxwin/about.h"
-#include "winshared/register_class.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
 #include "view/wysiwyg_msgs.h"
+#include "winshared/register_class.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {
 namespace {
 
-constexpr char kHelpFile[] = "GLOSSA.HLP";
 constexpr char kCaption[] = "Orb Bilingual Dictionary";
 
 void PostCommand(HWND dialog, int command) { PostMessageA(dialog, WM_COMMAND, command, 0); }
@@ -72,7 +72,7 @@ const Command kCommands[] = {
     {IDM_ABOUT, -1, [](HWND d, LPARAM) { CreateAboutWindow(d, "ABOUT"); }},
     {IDM_CONJUGATE, -1, [](HWND d, LPARAM) { ConjugateCommand(d); }},
     {IDM_FIND, -1, [](HWND d, LPARAM) { OpenFindWindow(d); }},
-    {IDM_HELP_INDEX, -1, [](HWND d, LPARAM) { WinHelpA(d, kHelpFile, HELP_INDEX, 0); }},
+    {IDM_HELP_INDEX, -1, [](HWND d, LPARAM) { OpenHelpTopic(d, kContentsTopic); }},
     {IDM_CONTEXT_HELP, -1, [](HWND d, LPARAM l) { ShowContextHelp(d, static_cast<short>(LOWORD(l))); }},
     {IDM_OUTSIDE_WORD, -1, [](HWND d, LPARAM) { RunOutsideWord(d); }},
 };
@@ -125,6 +125,7 @@ INT_PTR OnInitDialog(HWND dialog) {
   SubclassDialogControls(dialog);
   InstallEnyeKey(dialog);
   InstallFindKey(dialog);
+  InstallHelpKeys(dialog);
   // A word of the command line is looked up once the dialog runs.
   PostQueuedOutsideWord(dialog);
   return FALSE;  // the focus has been set
@@ -132,10 +133,11 @@ INT_PTR OnInitDialog(HWND dialog) {
 
 INT_PTR OnDestroy(HWND dialog) {
   CloseDictionary();
-  WinHelpA(dialog, kHelpFile, HELP_QUIT, 0);
+  CloseHelpWindows(dialog);
   UnsubclassDialogControls(dialog);
   RemoveEnyeKey();
   RemoveFindKey();
+  RemoveHelpKeys();
   return FALSE;
 }
 

@@ -117,6 +117,23 @@ bool TitleTreeFile(const HelpDocument& document, const std::vector<uint32_t>& of
                               entries, out, error);
 }
 
+// The viewer shows no links of ours: a topic's See: list becomes a last
+// paragraph naming the other topics by their titles.
+HelpDocument WithSeeAlsoParagraphs(const HelpDocument& source) {
+  HelpDocument document = source;
+  for (HelpTopic& topic : document.topics) {
+    if (topic.seeAlso.empty()) continue;
+    std::string text = "See also: ";
+    for (size_t i = 0; i < topic.seeAlso.size(); ++i) {
+      for (const HelpTopic& other : source.topics) {
+        if (other.context == topic.seeAlso[i]) text += (i ? "; " : "") + other.title;
+      }
+    }
+    topic.paragraphs.push_back({text + ".", false});
+  }
+  return document;
+}
+
 }  // namespace
 
 int32_t HelpContextHash(std::string_view context) {
@@ -134,7 +151,8 @@ int32_t HelpContextHash(std::string_view context) {
   return static_cast<int32_t>(hash);
 }
 
-bool BuildHelpFile(const HelpDocument& document, std::vector<uint8_t>& out, std::string* error) {
+bool BuildHelpFile(const HelpDocument& source, std::vector<uint8_t>& out, std::string* error) {
+  const HelpDocument document = WithSeeAlsoParagraphs(source);
   TopicFile topic;
   if (!BuildTopicFile(document, topic, error)) return false;
   std::vector<InternalFile> files;
