@@ -5,13 +5,16 @@
 
 #include <htmlhelp.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/app_ids.h"
 #include "app/context_help.h"
 #include "app/find_window.h"
 #include "auxwin/conjugation_dialog.h"
 #include "auxwin/helpbox.h"
+#include "tools/mkhelp/help_context.h"
 #include "winshared/module_path.h"
 
 namespace glossa {
@@ -41,17 +44,16 @@ bool OpenHtmlHelp(HWND owner, HelpTopicRef topic) {
   return htmlHelp(owner, url.c_str(), HH_DISPLAY_TOPIC, 0) != nullptr;
 }
 
-// The viewer of .HLP files shows the contents, then jumps to the topic by
-// its context name.
+// The viewer of .HLP files: the contents for the first topic, any other
+// by its context number.
 bool OpenWinHelp(HWND owner, HelpTopicRef topic) {
   const std::string path = FileBesideModule(kWinHelpFile);
   viewer.winHelpUsed = true;
-  if (!WinHelpA(owner, path.c_str(), HELP_INDEX, 0)) return false;
-  if (std::string(topic.context) != kContentsTopic.context) {
-    const std::string jump = std::string("JumpID(\"\", \"") + topic.context + "\")";
-    WinHelpA(owner, path.c_str(), HELP_COMMAND, reinterpret_cast<ULONG_PTR>(jump.c_str()));
+  if (std::string_view(topic.context) == kContentsTopic.context) {
+    return WinHelpA(owner, path.c_str(), HELP_INDEX, 0);
   }
-  return true;
+  const auto number = static_cast<ULONG_PTR>(static_cast<uint32_t>(HelpContextHash(topic.context)));
+  return WinHelpA(owner, path.c_str(), HELP_CONTEXT, number);
 }
 
 HWND RootOf(HWND window) { return window ? GetAncestor(window, GA_ROOT) : nullptr; }
