@@ -4,7 +4,7 @@
 ; from its one list of them: the macros GLOSSA_INSTALL_FILES (File lines)
 ; and GLOSSA_DELETE_FILES (Delete lines). Everything goes into one folder
 ; under Program Files, since the program opens its dictionaries, font and
-; help file by bare name from its working folder. /S installs silently, and
+; help files by bare name from its working folder. /S installs silently, and
 ; the uninstaller takes /S too.
 ;
 ; The installer is a 64-bit program like GLOSSA.EXE itself (a 32-bit one

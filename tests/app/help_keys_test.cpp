@@ -4,17 +4,19 @@
 // GLOSSA.CHM beside this EXE, opened by the system's HTML help viewer; a
 // recording entry point in front of it sees which file::/topic each key
 // asked for, as the viewer without its HTML engine shows no page to read.
-#include <commctrl.h>
 #include <gtest/gtest.h>
-#include <htmlhelp.h>
 #include <windows.h>
+
+#include "app/help_command.h"
+// These two need windows.h first.
+#include <commctrl.h>
+#include <htmlhelp.h>
 
 #include <string>
 #include <vector>
 
 #include "app/app_ids.h"
 #include "app/find_window.h"
-#include "app/help_command.h"
 #include "app/main_dialog.h"
 #include "auxwin/bitmapbutton.h"
 #include "auxwin/helpbox.h"

@@ -168,7 +168,7 @@ std::string Project(const HelpDocument& document, const std::string& chmName) {
   // the search tab, and the buttons to hide the tabs, go back and print.
   out += "[WINDOWS]\r\n";
   out += "main=\"" + document.title + "\",\"" + kHtmlContentsName + "\",\"" + kHtmlIndexName + "\",\"" +
-         first + "\",\"" + first + "\",,,,,0x63520,,0x304e,,,,,,,,0\r\n\r\n";
+         first + "\",\"" + first + "\",,,,,0x63520,260,0x304e,[60,40,860,620],,,,,,,0\r\n\r\n";
   out += "[FILES]\r\n";
   out += std::string(kHtmlStyleName) + "\r\n";
   for (const HelpTopic& topic : document.topics) out += TopicPageName(topic) + "\r\n";
