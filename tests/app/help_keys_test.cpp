@@ -282,6 +282,46 @@ TEST_F(HelpKeysTest, ShiftF1ShowsTheFocusedPartsSentenceUntilTheNextKey) {
   DestroyWindow(OpenedFindWindow());
 }
 
+// The conjugation window runs a modal loop of its own inside the Conjugate
+// command: a timer, which that loop serves, presses F1 in it and then
+// closes it.
+struct ConjugationVisit {
+  int ticks = 0;
+  bool pressed = false;
+  bool seen = false;
+} visit;
+
+HWND ConjugationWindow() {
+  for (HWND window : wintest::ThreadWindows("#32770")) {
+    if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == mainDialog) return window;
+  }
+  return nullptr;
+}
+
+void CALLBACK InConjugationWindow(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND window = ConjugationWindow();
+  if (window && !visit.pressed) {
+    visit.seen = true;
+    visit.pressed = true;
+    PostMessageA(GetFocus(), WM_KEYDOWN, VK_F1, 1);
+    return;
+  }
+  if (window && ++visit.ticks < 5) return;  // lets the key through the loop first
+  if (window) PostMessageA(window, WM_COMMAND, IDOK, 0);
+  if (window || ++visit.ticks > 500) KillTimer(nullptr, timer);
+}
+
+TEST_F(HelpKeysTest, F1InTheConjugationWindowOpensTheVerbTables) {
+  SetDlgItemTextA(mainDialog, IDC_EDIT_BOX, "hablar");
+  SendMessageA(mainDialog, WM_COMMAND, IDC_LOOKUP, 0);
+  PumpAsTheProgram();
+  visit = {};
+  SetTimer(nullptr, 0, 20, InConjugationWindow);
+  SendMessageA(mainDialog, WM_COMMAND, IDM_CONJUGATE, 0);  // returns when the window has closed
+  ASSERT_TRUE(visit.seen) << "no conjugation window for hablar";
+  EXPECT_EQ(LastTopic(), Chm("verb_tables.htm"));
+}
+
 // WinHelp waits while its viewer handles a request, and shows its error
 // boxes inside that handling: the fallback runs on a thread of its own so a
 // box is seen instead of a hang.
