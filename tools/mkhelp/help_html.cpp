@@ -164,11 +164,17 @@ std::string Project(const HelpDocument& document, const std::string& chmName) {
   out += "Full-text search=Yes\r\n";
   out += "Language=0x409 English (United States)\r\n";
   out += "Title=" + document.title + "\r\n\r\n";
-  // The viewer's window: the title as caption, the contents and index tabs,
-  // the search tab, and the buttons to hide the tabs, go back and print.
+  // The viewer's window: the title as caption, the contents, index and
+  // search tabs in a pane 260 pixels wide, the buttons to hide the tabs, go
+  // back and forward, go home and print, 800 by 580 pixels. The caption is a quoted field with no escape: a quote in the title
+  // becomes an apostrophe there.
+  std::string caption = document.title;
+  for (char& c : caption) {
+    if (c == '"') c = '\'';
+  }
   out += "[WINDOWS]\r\n";
-  out += "main=\"" + document.title + "\",\"" + kHtmlContentsName + "\",\"" + kHtmlIndexName + "\",\"" +
-         first + "\",\"" + first + "\",,,,,0x63520,260,0x304e,[60,40,860,620],,,,,,,0\r\n\r\n";
+  out += "main=\"" + caption + "\",\"" + kHtmlContentsName + "\",\"" + kHtmlIndexName + "\",\"" + first +
+         "\",\"" + first + "\",,,,,0x63520,260,0x304e,[60,40,860,620],,,,,,,0\r\n\r\n";
   out += "[FILES]\r\n";
   out += std::string(kHtmlStyleName) + "\r\n";
   for (const HelpTopic& topic : document.topics) out += TopicPageName(topic) + "\r\n";
