@@ -89,7 +89,7 @@ LRESULT CALLBACK HelpKeyFilter(int code, WPARAM wParam, LPARAM lParam) {
       OursToServe(msg->hwnd)) {
     // A key closes a popup that Shift+F1 opened; a held Shift+F1 keeps it.
     const bool repeat = (msg->lParam & (1 << 30)) != 0;
-    if (OpenedHelpBox() && !(IsHelpKey(*msg) && repeat)) CloseHelpBox();
+    if (!(IsHelpKey(*msg) && repeat)) CloseKeyboardHelpBox();
     if (IsHelpKey(*msg)) {
       if (!repeat && GetKeyState(VK_SHIFT) < 0) {
         ShowFocusSentence(helpKeys.dialog, msg->hwnd);

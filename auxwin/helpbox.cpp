@@ -164,8 +164,8 @@ int CreateHelpBoxAt(HWND owner, const char* text, POINT origin) {
 
 HWND OpenedHelpBox() { return helpBox.popup; }
 
-void CloseHelpBox() {
-  if (helpBox.popup) SendMessageA(helpBox.popup, WM_CLOSE, 0, 0);
+void CloseKeyboardHelpBox() {
+  if (helpBox.popup && helpBox.keyboard) SendMessageA(helpBox.popup, WM_CLOSE, 0, 0);
 }
 
 extern "C" LRESULT CALLBACK HELPBOXWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -183,7 +183,7 @@ class HelpKeysTest : public ::testing::Test {
   void TearDown() override {
     CloseHelpWindows(mainDialog);
     WaitFor([] { return !HelpViewerWindow(); });
-    if (OpenedHelpBox()) CloseHelpBox();
+    if (OpenedHelpBox()) SendMessageA(OpenedHelpBox(), WM_CLOSE, 0, 0);
   }
 };
 
@@ -268,6 +268,14 @@ TEST_F(HelpKeysTest, ShiftF1ShowsTheFocusedPartsSentenceUntilTheNextKey) {
 
   Key(list, VK_DOWN);
   EXPECT_TRUE(WaitFor([] { return OpenedHelpBox() == nullptr; })) << "a key leaves the popup up";
+
+  // The right button's popup is not the keyboard's: keys leave it up until
+  // the button is released.
+  ASSERT_TRUE(CreateHelpBox(mainDialog, "right button"));
+  Key(list, VK_DOWN);
+  EXPECT_EQ(PopupText(), "right button") << "a key closed the right button's popup";
+  SendMessageA(OpenedHelpBox(), WM_RBUTTONUP, 0, 0);
+  EXPECT_EQ(OpenedHelpBox(), nullptr);
 
   // A click anywhere closes it too; in the Find window its own sentences.
   PostMessageA(mainDialog, WM_COMMAND, IDM_FIND, 0);
