@@ -333,12 +333,7 @@ const SentenceRow kSentences[] = {
 };
 
 void ShowHelp(int code) {
-  for (const SentenceRow& row : kSentences) {
-    if (row.code == code) {
-      CreateHelpBox(find.window, row.sentence);
-      return;
-    }
-  }
+  if (const char* sentence = FindHelpSentence(code)) CreateHelpBox(find.window, sentence);
 }
 
 // ---------------------------------------------------------------------------
@@ -482,6 +477,13 @@ void OpenFindWindow(HWND dialog) {
 }
 
 HWND OpenedFindWindow() { return find.window; }
+
+const char* FindHelpSentence(int code) {
+  for (const SentenceRow& row : kSentences) {
+    if (row.code == code) return row.sentence;
+  }
+  return nullptr;
+}
 
 void FindWindowFollowDictionary() {
   if (find.window) Update();

@@ -25,6 +25,10 @@ void FindWindowFollowDictionary();
 void InstallFindKey(HWND dialog);
 void RemoveFindKey();
 
+// The context-help sentence of a part of the Find window (a control id or a
+// hit-test code), or null.
+const char* FindHelpSentence(int code);
+
 extern "C" LRESULT CALLBACK FINDWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace glossa

@@ -10,6 +10,7 @@
 #include "app/context_help.h"
 #include "app/entry_display.h"
 #include "app/find_window.h"
+#include "app/help_command.h"
 #include "app/language_switch.h"
 #include "app/lookup.h"
 #include "app/miss_page.h"
@@ -27,7 +28,6 @@
 namespace glossa {
 namespace {
 
-constexpr char kHelpFile[] = "GLOSSA.HLP";
 constexpr char kCaption[] = "Orb Bilingual Dictionary";
 
 void PostCommand(HWND dialog, int command) { PostMessageA(dialog, WM_COMMAND, command, 0); }
@@ -88,7 +88,7 @@ const Command kCommands[] = {
     {IDM_ABOUT, -1, [](HWND d, LPARAM) { CreateAboutWindow(d, "ABOUT"); }},
     {IDM_CONJUGATE, -1, [](HWND d, LPARAM) { ConjugateCommand(d); }},
     {IDM_FIND, -1, [](HWND d, LPARAM) { OpenFindWindow(d); }},
-    {IDM_HELP_INDEX, -1, [](HWND d, LPARAM) { WinHelpA(d, kHelpFile, HELP_INDEX, 0); }},
+    {IDM_HELP_INDEX, -1, [](HWND d, LPARAM) { OpenHelpTopic(d, kContentsTopic); }},
     {IDM_CONTEXT_HELP, -1, [](HWND d, LPARAM l) { ShowContextHelp(d, static_cast<short>(LOWORD(l))); }},
     {IDM_OUTSIDE_WORD, -1, [](HWND d, LPARAM) { RunOutsideWord(d); }},
 };
@@ -142,6 +142,7 @@ INT_PTR OnInitDialog(HWND dialog) {
   InstallEnyeKey(dialog);
   InstallFindKey(dialog);
   InstallTypingKeys(dialog);
+  InstallHelpKeys(dialog);
   // A word of the command line is looked up once the dialog runs.
   PostQueuedOutsideWord(dialog);
   return FALSE;  // the focus has been set
@@ -153,11 +154,12 @@ INT_PTR OnDestroy(HWND dialog) {
   // rest of this process takes to end.
   ReleaseInstance();
   CloseDictionary();
-  WinHelpA(dialog, kHelpFile, HELP_QUIT, 0);
+  CloseHelpWindows(dialog);
   UnsubclassDialogControls(dialog);
   RemoveEnyeKey();
   RemoveFindKey();
   RemoveTypingKeys();
+  RemoveHelpKeys();
   return FALSE;
 }
 

@@ -21,8 +21,10 @@ constexpr int kPopupHeight = kTextHeight + kShadow;
 // capture), so one copy of the screen beneath it serves.
 struct HelpBoxState {
   bool registered = false;
-  HWND popup = nullptr;       // the open popup
-  HBITMAP beneath = nullptr;  // the screen under it, as it was
+  HWND popup = nullptr;          // the open popup
+  HBITMAP beneath = nullptr;     // the screen under it, as it was
+  bool keyboard = false;         // asked for from the keyboard: any click closes it
+  bool askedByKeyboard = false;  // the request being created
 };
 HelpBoxState helpBox;
 
@@ -72,6 +74,7 @@ void SaveScreenBeneath(HWND window, const CREATESTRUCTA* create) {
 void FreeScreenBeneath(HWND window) {
   if (helpBox.popup != window) return;
   helpBox.popup = nullptr;
+  helpBox.keyboard = false;
   if (helpBox.beneath) DeleteObject(helpBox.beneath);
   helpBox.beneath = nullptr;
 }
@@ -94,6 +97,7 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   }
   SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_VAR_FONT)), FALSE);
   SaveScreenBeneath(window, create);
+  helpBox.keyboard = helpBox.askedByKeyboard;
   // The main window keeps the activation and the keyboard focus.
   ShowWindow(window, SW_SHOWNOACTIVATE);
   return 0;
@@ -118,14 +122,23 @@ void OnPaint(HWND window) {
   EndPaint(window, &paint);
 }
 
-}  // namespace
+// Keeps a keyboard popup on the screen.
+POINT OnScreen(POINT origin) {
+  const int right = GetSystemMetrics(SM_CXSCREEN) - kPopupWidth;
+  const int bottom = GetSystemMetrics(SM_CYSCREEN) - kPopupHeight;
+  if (origin.x > right) origin.x = right;
+  if (origin.y > bottom) origin.y = bottom;
+  if (origin.x < 0) origin.x = 0;
+  if (origin.y < 0) origin.y = 0;
+  return origin;
+}
 
-int CreateHelpBox(HWND owner, const char* text) {
+int OpenPopup(HWND owner, const char* text, POINT origin, bool keyboard) {
   if (!helpBox.registered) {
     if (!RegisterHelpBoxClass(owner)) return 0;
     helpBox.registered = true;
   }
-  POINT origin = PopupOrigin();
+  helpBox.askedByKeyboard = keyboard;
   HWND popup = CreateWindowExA(0, "HELPBOX", "", WS_POPUP, origin.x, origin.y, kPopupWidth, kPopupHeight,
                                owner, nullptr, InstanceOf(owner), const_cast<char*>(text));
   if (!popup) {
@@ -135,7 +148,31 @@ int CreateHelpBox(HWND owner, const char* text) {
   return 1;
 }
 
+// A mouse button pressed anywhere while a keyboard popup holds the capture.
+bool ClosesKeyboardPopup(UINT message) {
+  return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+         message == WM_XBUTTONDOWN;
+}
+
+}  // namespace
+
+int CreateHelpBox(HWND owner, const char* text) { return OpenPopup(owner, text, PopupOrigin(), false); }
+
+int CreateHelpBoxAt(HWND owner, const char* text, POINT origin) {
+  return OpenPopup(owner, text, OnScreen(origin), true);
+}
+
+HWND OpenedHelpBox() { return helpBox.popup; }
+
+void CloseKeyboardHelpBox() {
+  if (helpBox.popup && helpBox.keyboard) SendMessageA(helpBox.popup, WM_CLOSE, 0, 0);
+}
+
 extern "C" LRESULT CALLBACK HELPBOXWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (helpBox.keyboard && helpBox.popup == window && ClosesKeyboardPopup(message)) {
+    SendMessageA(window, WM_CLOSE, 0, 0);
+    return 0;
+  }
   switch (message) {
     case WM_CREATE:
       return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
@@ -146,6 +183,11 @@ extern "C" LRESULT CALLBACK HELPBOXWNDPROC(HWND window, UINT message, WPARAM wPa
       return 0;
     case WM_RBUTTONUP:
       SendMessageA(window, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_CAPTURECHANGED:
+      // Only a keyboard popup goes with the capture; its own destruction
+      // releases the capture too, hence the posted close.
+      if (helpBox.keyboard && helpBox.popup == window) PostMessageA(window, WM_CLOSE, 0, 0);
       return 0;
     case WM_CLOSE:
       DestroyWindow(window);

@@ -60,7 +60,7 @@ TEST(HelpFile, LongTextSpansBlocksAndStaysReachable) {
   HelpDocument doc;
   doc.title = "Test help";
   for (int t = 0; t < 4; ++t) {
-    HelpTopic topic{"topic_" + std::to_string(t), "Topic number " + std::to_string(t), {}};
+    HelpTopic topic{"topic_" + std::to_string(t), "Topic number " + std::to_string(t), {}, {}, {}};
     for (int p = 0; p < 25; ++p) {
       std::string text = "T" + std::to_string(t) + "P" + std::to_string(p) + " ";
       text += std::string(150 + 37 * p, static_cast<char>('a' + p % 26));
@@ -112,7 +112,8 @@ TEST(HelpFile, RefusesDocumentsBeyondOneTreePage) {
     HelpDocument doc;
     doc.title = "Big";
     for (int t = 0; t < c.topics; ++t) {
-      doc.topics.push_back({"t" + std::to_string(t), std::string(c.titleLength, 'x'), {{"text", false}}});
+      doc.topics.push_back(
+          {"t" + std::to_string(t), std::string(c.titleLength, 'x'), {{"text", false}}, {}, {}});
     }
     std::vector<uint8_t> bytes;
     std::string error;

@@ -313,13 +313,22 @@ check_json check-json 0 "(d['command'], d['sound'], d['faults'])" "('check', Tru
 # time (a million words under a 150 MB limit, where the whole document
 # alone would take more), an over-long line is skipped with its number
 # and never held, and a full output ends the batch without reading on.
-yes went | head -n 1000000 | (ulimit -v 150000; exec "$glossa" lookup --dict "$en" --json -) > "$work/big.json" 2>"$work/err"
+# under_limit KB COMMAND...: runs the command with its address space cut
+# to KB, except in a sanitizer build, whose shadow memory needs far more
+# address space than any limit worth testing (there the bound is not
+# checked, the rest is).
+under_limit() {
+  local kb=$1
+  shift
+  if ldd "$1" 2>/dev/null | grep -q 'libasan\|libubsan'; then "$@"; else (ulimit -v "$kb"; exec "$@"); fi
+}
+yes went | head -n 1000000 | under_limit 150000 "$glossa" lookup --dict "$en" --json - > "$work/big.json" 2>"$work/err"
 rc=$?
 [ "$rc" = 0 ] && python3 -c "import json,sys; d=json.load(open(sys.argv[1])); assert len(d['words']) == 1000000" "$work/big.json" &&
   pass || fail "json batch in bounded memory: status $rc $(head -c 200 "$work/err")"
 rm -f "$work/big.json"
 { echo went; head -c 200000000 /dev/zero | tr '\0' x; echo; echo cities; } |
-  (ulimit -v 150000; exec "$glossa" lookup --dict "$en" -) > "$work/out" 2>"$work/err"
+  under_limit 150000 "$glossa" lookup --dict "$en" - > "$work/out" 2>"$work/err"
 rc=$?
 [ "$rc" = 0 ] && [ "$(cat "$work/out")" = "$(printf 'went:\ngo\ncities:\ncity')" ] &&
   grep -q '^glossa: line 2: longer than 4096 bytes, skipped$' "$work/err" && pass ||

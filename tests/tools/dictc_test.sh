@@ -174,6 +174,16 @@ done
 "$dictc" --check --lang en "$dir/good.txt" >/dev/null 2>"$err"
 [ $? = 1 ] && grep -q 'not a dictionary' "$err" && pass || fail "check of a source file: $(cat "$err")"
 
+# under_limit KB COMMAND...: runs the command with its address space cut
+# to KB, except in a sanitizer build, whose shadow memory needs far more
+# address space than any limit worth testing (there the bound is not
+# checked, the rest is).
+under_limit() {
+  local kb=$1
+  shift
+  if ldd "$1" 2>/dev/null | grep -q 'libasan\|libubsan'; then "$@"; else (ulimit -v "$kb"; exec "$@"); fi
+}
+
 # Past what the format can hold: more headwords than the form index can
 # name, and a line longer than any record. Both are refused with the limit
 # named (the line by its number), exit 2 and 1, and nothing written; a line
@@ -185,7 +195,7 @@ rc=$?
 if [ "$rc" = 2 ] && grep -qF 'more than 65536 headwords' "$err" && cmp -s "$out" "$dir/before.bin" &&
   [ -z "$(strays OUT.DIC victim.bin before.bin big.bin)" ]; then pass; else fail "too many headwords: exit $rc $(cat "$err")"; fi
 { printf 'a\tb\nc\t'; head -c 200000000 /dev/zero | tr '\0' 'x'; printf '\n'; } > "$dir/longline.txt"
-(ulimit -v 300000; exec "$dictc" --lang en "$dir/longline.txt" "$out") >/dev/null 2>"$err"
+under_limit 300000 "$dictc" --lang en "$dir/longline.txt" "$out" >/dev/null 2>"$err"
 rc=$?
 if [ "$rc" = 1 ] && grep -qF "longline.txt:2: line longer than 65536 bytes" "$err" && cmp -s "$out" "$dir/before.bin"; then
   pass

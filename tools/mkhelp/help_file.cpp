@@ -104,6 +104,18 @@ bool ContextFile(const HelpDocument& document, const std::vector<uint32_t>& offs
   return BuildSingleLeafBTree("|CONTEXT (too many topics)", "L4", 0, kTreePageSize, entries, out, error);
 }
 
+// Each topic under its context number, for WinHelp's HELP_CONTEXT: a count,
+// then number and topic offset pairs.
+std::vector<uint8_t> ContextMapFile(const HelpDocument& document, const std::vector<uint32_t>& offsets) {
+  ByteWriter w;
+  w.U16(static_cast<uint16_t>(document.topics.size()));
+  for (size_t t = 0; t < document.topics.size(); ++t) {
+    w.U32(static_cast<uint32_t>(HelpContextHash(document.topics[t].context)));
+    w.U32(offsets[t]);
+  }
+  return std::move(w.bytes);
+}
+
 bool TitleTreeFile(const HelpDocument& document, const std::vector<uint32_t>& offsets,
                    std::vector<uint8_t>& out, std::string* error) {
   std::vector<std::vector<uint8_t>> entries;
@@ -117,24 +129,27 @@ bool TitleTreeFile(const HelpDocument& document, const std::vector<uint32_t>& of
                               entries, out, error);
 }
 
-}  // namespace
-
-int32_t HelpContextHash(std::string_view context) {
-  uint32_t hash = 0;
-  for (char c : context) {
-    uint32_t value = 0;
-    if (c >= 'A' && c <= 'Z') value = static_cast<uint32_t>(c - 'A') + 17;
-    if (c >= 'a' && c <= 'z') value = static_cast<uint32_t>(c - 'a') + 17;
-    if (c >= '1' && c <= '9') value = static_cast<uint32_t>(c - '0');
-    if (c == '0') value = 10;
-    if (c == '.') value = 12;
-    if (c == '_') value = 13;
-    if (value != 0) hash = hash * 43 + value;
+// The viewer shows no links of ours: a topic's See: list becomes a last
+// paragraph naming the other topics by their titles.
+HelpDocument WithSeeAlsoParagraphs(const HelpDocument& source) {
+  HelpDocument document = source;
+  for (HelpTopic& topic : document.topics) {
+    if (topic.seeAlso.empty()) continue;
+    std::string text = "See also: ";
+    for (size_t i = 0; i < topic.seeAlso.size(); ++i) {
+      for (const HelpTopic& other : source.topics) {
+        if (other.context == topic.seeAlso[i]) text += (i ? "; " : "") + other.title;
+      }
+    }
+    topic.paragraphs.push_back({text + ".", false});
   }
-  return static_cast<int32_t>(hash);
+  return document;
 }
 
-bool BuildHelpFile(const HelpDocument& document, std::vector<uint8_t>& out, std::string* error) {
+}  // namespace
+
+bool BuildHelpFile(const HelpDocument& source, std::vector<uint8_t>& out, std::string* error) {
+  const HelpDocument document = WithSeeAlsoParagraphs(source);
   TopicFile topic;
   if (!BuildTopicFile(document, topic, error)) return false;
   std::vector<InternalFile> files;
@@ -144,6 +159,7 @@ bool BuildHelpFile(const HelpDocument& document, std::vector<uint8_t>& out, std:
   InternalFile context{"|CONTEXT", {}};
   if (!ContextFile(document, topic.topicOffsets, context.data, error)) return false;
   files.push_back(std::move(context));
+  files.push_back({"|CTXOMAP", ContextMapFile(document, topic.topicOffsets)});
   InternalFile titles{"|TTLBTREE", {}};
   if (!TitleTreeFile(document, topic.topicOffsets, titles.data, error)) return false;
   files.push_back(std::move(titles));

@@ -1,5 +1,5 @@
 // Writes a help document as a version 3.1 help file (.HLP) with no
-// compression: |SYSTEM, |FONT, |TOPIC, |CONTEXT and |TTLBTREE.
+// compression: |SYSTEM, |FONT, |TOPIC, |CONTEXT, |CTXOMAP and |TTLBTREE.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/mkhelp/help_context.h"
 #include "tools/mkhelp/help_source.h"
 
 namespace glossa {
@@ -17,9 +18,6 @@ inline constexpr uint16_t kHelpVersionMinor = 21;  // version 3.1
 inline constexpr uint16_t kSystemRecordTitle = 1;
 inline constexpr uint16_t kSystemRecordContents = 3;
 inline constexpr uint16_t kSystemRecordWindow = 6;
-
-// Hash under which a context name is found in |CONTEXT.
-int32_t HelpContextHash(std::string_view context);
 
 bool BuildHelpFile(const HelpDocument& document, std::vector<uint8_t>& out, std::string* error);
 

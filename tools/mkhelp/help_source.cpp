@@ -18,6 +18,7 @@ struct SourceReader {
   int lineNumber = 0;
   std::string pending;  // paragraph being collected, in ANSI
   bool pendingHeading = false;
+  std::vector<int> seeAlsoLines;  // the line of each See: entry, in topic order
 };
 
 bool Fail(SourceReader& reader, const std::string& message) {
@@ -88,12 +89,68 @@ bool ReadTopic(SourceReader& reader, std::string_view value) {
   return true;
 }
 
+// Splits a list of items at sep; every item must be non-empty.
+bool SplitList(SourceReader& reader, std::string_view list, char sep, std::vector<std::string>& items) {
+  items.clear();
+  while (true) {
+    const size_t end = list.find(sep);
+    std::string_view item = Trim(list.substr(0, end));
+    if (item.empty()) return Fail(reader, "empty item in the list");
+    items.emplace_back(item);
+    if (end == std::string_view::npos) return true;
+    list.remove_prefix(end + 1);
+  }
+}
+
+bool ReadSeeAlso(SourceReader& reader, std::string_view value) {
+  if (reader.document.topics.empty()) return Fail(reader, "See: before the first Topic: line");
+  std::vector<std::string> contexts;
+  if (!SplitList(reader, value, ',', contexts)) return false;
+  HelpTopic& topic = reader.document.topics.back();
+  for (const std::string& context : contexts) {
+    if (!IsContextName(context)) return Fail(reader, "bad context name '" + context + "' in See:");
+    if (context == topic.context) return Fail(reader, "topic '" + context + "' sees itself");
+    topic.seeAlso.push_back(context);
+    reader.seeAlsoLines.push_back(reader.lineNumber);
+  }
+  return true;
+}
+
+bool ReadKeywords(SourceReader& reader, std::string_view value) {
+  if (reader.document.topics.empty()) return Fail(reader, "Index: before the first Topic: line");
+  std::string ansi;
+  if (!ToAnsi(reader, value, ansi)) return false;
+  std::vector<std::string> keywords;
+  if (!SplitList(reader, ansi, ';', keywords)) return false;
+  for (std::string& keyword : keywords) {
+    if (keyword.size() > kMaxTitleLength) return Fail(reader, "keyword too long");
+    reader.document.topics.back().keywords.push_back(std::move(keyword));
+  }
+  return true;
+}
+
+// Every See: entry names a topic of the document, which may come later.
+bool CheckSeeAlso(SourceReader& reader) {
+  size_t entry = 0;
+  for (const HelpTopic& topic : reader.document.topics) {
+    for (const std::string& context : topic.seeAlso) {
+      reader.lineNumber = reader.seeAlsoLines[entry++];
+      bool known = false;
+      for (const HelpTopic& other : reader.document.topics) known = known || other.context == context;
+      if (!known) return Fail(reader, "See: names no topic '" + context + "'");
+    }
+  }
+  return true;
+}
+
 bool ReadLine(SourceReader& reader, std::string_view line) {
   line = Trim(line);
   if (line.empty()) return FlushParagraph(reader);
   if (line.front() == ';') return true;
   if (line.starts_with("Title:")) return FlushParagraph(reader) && ReadTitle(reader, line.substr(6));
   if (line.starts_with("Topic:")) return FlushParagraph(reader) && ReadTopic(reader, line.substr(6));
+  if (line.starts_with("See:")) return FlushParagraph(reader) && ReadSeeAlso(reader, line.substr(4));
+  if (line.starts_with("Index:")) return FlushParagraph(reader) && ReadKeywords(reader, line.substr(6));
   if (line.starts_with("##")) {
     if (!FlushParagraph(reader)) return false;
     if (!ToAnsi(reader, Trim(line.substr(2)), reader.pending)) return false;
@@ -111,7 +168,7 @@ bool ReadLine(SourceReader& reader, std::string_view line) {
 
 bool ParseHelpSource(std::string_view utf8, HelpDocument& document, std::string* error) {
   document = HelpDocument{};
-  SourceReader reader{document, error, 0, {}, false};
+  SourceReader reader{document, error, 0, {}, false, {}};
   if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);
   while (!utf8.empty()) {
     size_t end = utf8.find('\n');
@@ -123,6 +180,7 @@ bool ParseHelpSource(std::string_view utf8, HelpDocument& document, std::string*
   if (!FlushParagraph(reader)) return false;
   if (document.title.empty()) return Fail(reader, "no Title: line");
   if (document.topics.empty()) return Fail(reader, "no Topic: line");
+  if (!CheckSeeAlso(reader)) return false;
   for (const HelpTopic& topic : document.topics) {
     if (topic.paragraphs.empty()) {
       *error = "topic '" + topic.context + "' has no text";

@@ -7,6 +7,12 @@
 //   ## A heading paragraph
 //   Lines of a paragraph, joined with spaces
 //   until a blank line.
+//   See: other_context, another_context
+//   Index: keyword; another keyword
+//
+// "See:" names topics the topic leads on to (a paragraph of links in the
+// HTML pages, of their titles in the .HLP file); "Index:" adds keywords to
+// the HTML index, where every topic title and heading is listed as well.
 #pragma once
 
 #include <string>
@@ -24,6 +30,8 @@ struct HelpTopic {
   std::string context;  // letters, digits, '.' and '_'
   std::string title;
   std::vector<HelpParagraph> paragraphs;
+  std::vector<std::string> seeAlso;   // contexts of other topics, in order
+  std::vector<std::string> keywords;  // code page 1252
 };
 
 struct HelpDocument {
