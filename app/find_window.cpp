@@ -12,11 +12,12 @@
 
 #include "app/app_ids.h"
 #include "app/find_model.h"
+#include "app/history.h"
 #include "app/lookup.h"
 #include "auxwin/helpbox.h"
-#include "winshared/register_class.h"
 #include "dict/dictionary.h"
 #include "find/finder_index.h"
+#include "winshared/register_class.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {
@@ -181,6 +182,7 @@ void ChooseSelected() {
     return;
   }
   SendMessageA(GetDlgItem(find.owner, IDC_WORD_LIST), DBL_SETCURSEL, 0, find.rows[row].word);
+  RecordShownHeadwordWord(find.owner, find.rows[row].word);
 }
 
 // ---------------------------------------------------------------------------

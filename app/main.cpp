@@ -8,6 +8,7 @@
 
 #include "app/main_dialog.h"
 #include "app/outside_word.h"
+#include "app/remembered_settings.h"
 #include "auxwin/bitmapbutton.h"
 #include "view/wysiwyg.h"
 #include "wordlist/dblist.h"
@@ -84,6 +85,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     return 0;
   }
   glossa::QueueOutsideWord(request);
+  glossa::EnableRememberedSettings();
   if (!glossa::RegisterMainDialogClass(instance)) return 0;
   // Each reports its own failure; the dialog then cannot be created.
   glossa::RegisterBitmapButtonClass(instance);

@@ -7,6 +7,7 @@
 #include "app/find_window.h"
 #include "app/lookup.h"
 #include "dict/dictionary.h"
+#include "winshared/module_path.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {
@@ -37,7 +38,7 @@ void OpenLanguage(HWND dialog, const Language& language) {
   const bool focusOnHidden = GetFocus() == hidden;
 
   Dictionary& dictionary = ProgramDictionary();
-  if (!dictionary.Open(language.fileName, language)) {
+  if (!dictionary.Open(ShippedFile(language.fileName).c_str(), language)) {
     if (++openState.failures > kMaxFailures) {
       EndDialog(dialog, 0);
       ExitProcess(1);

@@ -24,4 +24,13 @@ inline std::string FileBesideModule(const char* name) {
   return folder + name;
 }
 
+// A file the program ships: beside the EXE when it is there, else `name` in
+// the working folder (where a folder holding the files and a copy of the
+// program kept elsewhere finds them, as it always did).
+inline std::string ShippedFile(const char* name) {
+  std::string beside = FileBesideModule(name);
+  if (GetFileAttributesA(beside.c_str()) != INVALID_FILE_ATTRIBUTES) return beside;
+  return name;
+}
+
 }  // namespace glossa

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -50,13 +51,18 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
   return true;
 }
 
-// A folder holding the font and the chosen dictionaries.
+// The program's settings, as a first start finds them: none.
+void ClearSettings() { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Glossa"); }
+
+// A folder holding a copy of the program, the font and the chosen
+// dictionaries: the program opens the files beside its EXE.
 std::string MakeFolder(const std::string& name, bool english, bool spanish) {
   char cwd[MAX_PATH];
   GetCurrentDirectoryA(MAX_PATH, cwd);
   std::string folder = std::string(cwd) + "\\" + name;
   CreateDirectoryA(folder.c_str(), nullptr);
   for (const char* file : {"ENGLSPAN.DIC", "SPANENGL.DIC"}) DeleteFileA((folder + "\\" + file).c_str());
+  CopyFileA(kExe.c_str(), (folder + "\\GLOSSA.EXE").c_str(), FALSE);
   CopyFileA(kDictFont.c_str(), (folder + "\\DICTFONT.FON").c_str(), FALSE);
   if (english) CopyFileA((kFixtures + "\\ENGLSPAN.DIC").c_str(), (folder + "\\ENGLSPAN.DIC").c_str(), FALSE);
   if (spanish) CopyFileA((kFixtures + "\\SPANENGL.DIC").c_str(), (folder + "\\SPANENGL.DIC").c_str(), FALSE);
@@ -93,6 +99,8 @@ int32_t WordNumber(const char* word, int language) {
 struct Process {
   PROCESS_INFORMATION info{};
   HWND dialog = nullptr;
+  // Each start finds no settings unless a test means to see them kept.
+  bool keepSettings = false;
 
   Process() = default;
   Process(const Process&) = delete;
@@ -101,18 +109,22 @@ struct Process {
   // mutex for the tests after it.
   ~Process() { Kill(); }
 
-  // Starts the program in folder, with the arguments after its name on the
-  // command line; false when it could not be started.
-  bool Start(const std::string& folder, int showState = -1, const std::string& arguments = "") {
+  // Starts the copy of the program in folder (or `exe`), with folder as its
+  // working folder and the arguments after its name on the command line;
+  // false when it could not be started.
+  bool Start(const std::string& folder, int showState = -1, const std::string& arguments = "",
+             std::string exe = "") {
+    if (exe.empty()) exe = folder + "\\GLOSSA.EXE";
+    if (!keepSettings) ClearSettings();
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     if (showState >= 0) {
       startup.dwFlags = STARTF_USESHOWWINDOW;
       startup.wShowWindow = static_cast<WORD>(showState);
     }
-    std::string command = "\"" + kExe + "\"";
+    std::string command = "\"" + exe + "\"";
     if (!arguments.empty()) command += " " + arguments;
-    if (!CreateProcessA(kExe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+    if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                         &startup, &info)) {
       return false;
     }
@@ -351,7 +363,7 @@ TEST_F(RunningProgram, LookupListsEveryHeadwordOfAnInflectedForm) {
     EXPECT_EQ(app.MatchesSelection(), 0);
     EXPECT_EQ(app.CurrentWord(), expected[0]);
     EXPECT_EQ(app.EditText(), c.typed);
-    EXPECT_EQ(app.History().back(), c.typed);
+    EXPECT_EQ(app.History().front(), c.typed);
   }
 }
 
@@ -361,15 +373,17 @@ TEST_F(RunningProgram, WordOfNoHeadwordShowsTheFirstWithTheMatchesListDisabled) 
   ASSERT_FALSE(app.Matches().empty());
   for (const char* typed : {"xyzzy", "1999", ""}) {
     SCOPED_TRACE(typed);
-    const size_t history = app.History().size();
     app.LookUp("cities");
     ASSERT_NE(app.CurrentWord(), 0);
     app.LookUp(typed);
     EXPECT_TRUE(WaitFor([] { return app.CurrentWord() == 0; }));
     EXPECT_TRUE(app.Matches().empty());
     EXPECT_FALSE(IsWindowEnabled(app.Item(IDC_MATCHES)));
-    // An empty word joins no history; the others do.
-    EXPECT_EQ(app.History().size(), history + (typed[0] ? 2 : 1));
+    // An empty word joins no history; the others go first, each once.
+    const std::vector<std::string> words = app.History();
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.front(), typed[0] ? typed : "cities");
+    EXPECT_EQ(std::count(words.begin(), words.end(), "cities"), 1);
   }
 }
 
@@ -690,7 +704,6 @@ TEST_F(RunningProgram, ConjugateOpensTheDialogWithTheTensesOfTheLanguage) {
 TEST_F(RunningProgram, TheLanguageSwitchLooksUpTheWordAtTheEntryViewsCaret) {
   app.UseLanguage(kLanguageSpanish);
   app.LookUp("casas");  // entry "casa house"
-  const size_t history = app.History().size();
   HWND view = app.Item(IDC_ENTRY_VIEW);
   app.FocusOn(view);
   for (int i = 0; i < 6; ++i) app.Key(view, VK_RIGHT);  // into "house"
@@ -701,7 +714,7 @@ TEST_F(RunningProgram, TheLanguageSwitchLooksUpTheWordAtTheEntryViewsCaret) {
   app.Settle();
   EXPECT_EQ(app.EditText(), "house");
   EXPECT_EQ(app.Matches(), std::vector<int32_t>{house});
-  EXPECT_EQ(app.History().size(), history + 1);
+  EXPECT_EQ(app.History().front(), "house");
   app.FocusOn(app.Item(IDC_EDIT_BOX));
 }
 
@@ -888,6 +901,225 @@ TEST(MissingDictionaries, WithNeitherItEndsWithExitCodeOne) {
   ASSERT_TRUE(app.Start(MakeFolder("none", false, false)));
   EXPECT_EQ(app.ExitCode(15000), 1);
   app.Kill();
+}
+
+// ---------------------------------------------------------------------------
+// The window's frame: resizing, its smallest size, the folder it starts in,
+// Back and Forward, and what it remembers from one run to the next.
+
+// A control's rectangle in the dialog's client coordinates.
+RECT ClientRectOf(HWND dialog, HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+bool SameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+
+class Frame : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    app.Kill();
+    ClearSettings();
+  }
+
+  // Every laid-out control's rectangle, the label found as the one static.
+  std::vector<RECT> Rects() const {
+    std::vector<RECT> rects;
+    for (HWND child = GetWindow(app.dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      rects.push_back(ClientRectOf(app.dialog, child));
+    }
+    return rects;
+  }
+
+  // Resizes the main window and waits until the entry view has followed.
+  void Resize(int width, int height) {
+    const RECT before = ClientRectOf(app.dialog, app.Item(IDC_ENTRY_VIEW));
+    SetWindowPos(app.dialog, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    app.Settle();
+    WaitFor([&] { return !SameRect(ClientRectOf(app.dialog, app.Item(IDC_ENTRY_VIEW)), before); }, 2000);
+  }
+
+  Process app;
+};
+
+TEST_F(Frame, TheEntryViewAndTheListsTakeAResizedWindowsRoomAndTheTemplateIsTheSmallest) {
+  ASSERT_TRUE(app.Start(MakeFolder("resize", true, true)));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  const LONG style = GetWindowLongA(app.dialog, GWL_STYLE);
+  EXPECT_TRUE(style & WS_THICKFRAME);
+  EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+
+  RECT window{}, client{};
+  GetWindowRect(app.dialog, &window);
+  GetClientRect(app.dialog, &client);
+  const std::vector<RECT> smallest = Rects();
+  const RECT view = ClientRectOf(app.dialog, app.Item(IDC_ENTRY_VIEW));
+  const RECT list = ClientRectOf(app.dialog, app.Item(IDC_WORD_LIST));
+  const RECT matches = ClientRectOf(app.dialog, app.Item(IDC_MATCHES));
+  const RECT language = ClientRectOf(app.dialog, app.Item(IDC_SPANISH));
+  const RECT lookup = ClientRectOf(app.dialog, app.Item(IDC_LOOKUP));
+
+  Resize(1000, 740);
+  RECT bigClient{};
+  GetClientRect(app.dialog, &bigClient);
+  const RECT bigView = ClientRectOf(app.dialog, app.Item(IDC_ENTRY_VIEW));
+  const RECT bigList = ClientRectOf(app.dialog, app.Item(IDC_WORD_LIST));
+  const RECT bigMatches = ClientRectOf(app.dialog, app.Item(IDC_MATCHES));
+  const RECT bigLanguage = ClientRectOf(app.dialog, app.Item(IDC_SPANISH));
+  EXPECT_GE((bigView.right - bigView.left) - (view.right - view.left), 250);
+  EXPECT_GE((bigView.bottom - bigView.top) - (view.bottom - view.top), 250);
+  EXPECT_GE((bigList.bottom - bigList.top) - (list.bottom - list.top), 200);
+  // The right column keeps its distance to the right edge, the Matches list
+  // its distance to the bottom; the Lookup button stays at the top left.
+  EXPECT_EQ(bigClient.right - bigLanguage.left, client.right - language.left);
+  EXPECT_EQ(bigClient.right - bigList.right, client.right - list.right);
+  EXPECT_EQ(bigClient.bottom - bigMatches.bottom, client.bottom - matches.bottom);
+  EXPECT_TRUE(SameRect(ClientRectOf(app.dialog, app.Item(IDC_LOOKUP)), lookup));
+  EXPECT_LE(bigView.right, bigList.left);
+
+  // Smaller than the template the controls stay as at the smallest size.
+  Resize(200, 150);
+  EXPECT_EQ(Rects().size(), smallest.size());
+  for (size_t i = 0; i < smallest.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(SameRect(Rects()[i], smallest[i]));
+  }
+  Resize(window.right - window.left, window.bottom - window.top);
+  for (size_t i = 0; i < smallest.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(SameRect(Rects()[i], smallest[i]));
+  }
+}
+
+TEST_F(Frame, ItStartsFromAnyWorkingFolderWithTheFilesBesideItsExe) {
+  const std::string program = MakeFolder("beside", true, true);
+  const std::string elsewhere = MakeFolder("elsewhere", false, false);
+  DeleteFileA((elsewhere + "\\GLOSSA.EXE").c_str());
+  DeleteFileA((elsewhere + "\\DICTFONT.FON").c_str());
+  ASSERT_TRUE(app.Start(elsewhere, -1, "", program + "\\GLOSSA.EXE"));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  EXPECT_EQ(app.Language(), kLanguageSpanish);
+  // Both dictionaries open: the switch goes there and back.
+  app.UseLanguage(kLanguageEnglish);
+  app.LookUp("went");
+  EXPECT_EQ(app.Matches(), std::vector<int32_t>{WordNumber("go", kLanguageEnglish)});
+  app.UseLanguage(kLanguageSpanish);
+  EXPECT_EQ(app.Language(), kLanguageSpanish);
+  EXPECT_EQ(app.ExitCode(0), -2);  // still running
+}
+
+TEST_F(Frame, BackAndForwardWalkTheHeadwordsShownByKeysMouseButtonsAndMenu) {
+  ASSERT_TRUE(app.Start(MakeFolder("back", true, true)));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  app.UseLanguage(kLanguageEnglish);
+  const int32_t go = WordNumber("go", kLanguageEnglish), city = WordNumber("city", kLanguageEnglish);
+  app.LookUp("went");
+  app.LookUp("cities");
+  ASSERT_EQ(app.CurrentWord(), city);
+  HWND view = app.Item(IDC_ENTRY_VIEW);
+  struct Step {
+    const char* name;
+    std::function<void()> press;
+    int32_t shown;
+  };
+  const Step steps[] = {
+      {"Alt+Left", [&] { PostMessageA(app.EditChild(), WM_SYSKEYDOWN, VK_LEFT, 1 | (1 << 29)); }, go},
+      {"Alt+Right", [&] { PostMessageA(app.EditChild(), WM_SYSKEYDOWN, VK_RIGHT, 1 | (1 << 29)); }, city},
+      {"mouse back button", [&] { PostMessageA(view, WM_XBUTTONUP, MAKEWPARAM(0, XBUTTON1), 0); }, go},
+      {"mouse forward button", [&] { PostMessageA(view, WM_XBUTTONUP, MAKEWPARAM(0, XBUTTON2), 0); }, city},
+      {"Back on the menu", [&] { app.Command(IDM_BACK); }, go},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.press();
+    EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == step.shown; }));
+    app.Settle();
+  }
+  // A new headword after Back drops the forward part: Forward has nowhere
+  // to go, Back returns through the new one.
+  const int32_t walk = WordNumber("walk", kLanguageEnglish);
+  app.LookUp("walks");
+  ASSERT_EQ(app.CurrentWord(), walk);
+  HMENU menu = GetMenu(app.dialog);
+  EXPECT_TRUE(GetMenuState(menu, IDM_FORWARD, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_FALSE(GetMenuState(menu, IDM_BACK, MF_BYCOMMAND) & MF_GRAYED);
+  app.Command(IDM_FORWARD);
+  app.Settle();
+  EXPECT_EQ(app.CurrentWord(), walk);
+  app.Command(IDM_BACK);
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == go; }));
+  // Back into the other dictionary switches to it.
+  app.UseLanguage(kLanguageSpanish);
+  app.LookUp("tuvieron");
+  app.Command(IDM_BACK);
+  EXPECT_TRUE(WaitFor([&] { return app.Language() == kLanguageEnglish; }));
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == 0; }));
+}
+
+TEST_F(Frame, TheHistoryHoldsEveryLookedUpWordOnceMostRecentFirst) {
+  ASSERT_TRUE(app.Start(MakeFolder("history", true, true)));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  app.UseLanguage(kLanguageEnglish);
+  for (const char* word : {"went", "cities", "WENT", "walks"}) app.LookUp(word);
+  EXPECT_EQ(app.History(), (std::vector<std::string>{"walks", "WENT", "cities"}));
+  // A headword chosen in the Matches list joins it too.
+  app.FocusOn(app.Item(IDC_MATCHES));
+  app.Key(app.Item(IDC_MATCHES), VK_DOWN);
+  EXPECT_TRUE(WaitFor([&] { return !app.History().empty() && app.History().front() == "walk"; }));
+  EXPECT_EQ(app.History().size(), 4u);
+}
+
+TEST_F(Frame, ClosedItStartsAgainInTheLanguagePlaceAndHistoryItHad) {
+  const std::string folder = MakeFolder("remember", true, true);
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  app.UseLanguage(kLanguageEnglish);
+  app.LookUp("went");
+  app.LookUp("cities");
+  SetWindowPos(app.dialog, nullptr, 40, 50, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
+  app.Settle();
+  RECT placed{};
+  GetWindowRect(app.dialog, &placed);
+  PostMessageA(app.dialog, WM_CLOSE, 0, 0);
+  ASSERT_EQ(app.ExitCode(15000), 0);
+  app.Kill();
+
+  app.keepSettings = true;
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  EXPECT_EQ(app.Language(), kLanguageEnglish);
+  EXPECT_EQ(app.History(), (std::vector<std::string>{"cities", "went"}));
+  RECT restored{};
+  GetWindowRect(app.dialog, &restored);
+  EXPECT_TRUE(SameRect(restored, placed));
+  app.Kill();
+
+  // Saved on a monitor that is gone, the window comes back on the screen.
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  placement.showCmd = SW_SHOWNORMAL;
+  placement.rcNormalPosition = {30000, 30000, 30640, 30480};
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Glossa", 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                            nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExA(key, "Placement", 0, REG_BINARY, reinterpret_cast<const BYTE*>(&placement),
+                 sizeof placement);
+  RegCloseKey(key);
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  GetWindowRect(app.dialog, &restored);
+  EXPECT_NE(MonitorFromRect(&restored, MONITOR_DEFAULTTONULL), nullptr);
+  EXPECT_EQ(restored.right - restored.left, 640);
 }
 
 }  // namespace

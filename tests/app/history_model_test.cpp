@@ -12,6 +12,13 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+// "w0", "w1", ...
+std::string Numbered(int i) {
+  std::string word = "w";
+  word += std::to_string(i);
+  return word;
+}
+
 TEST(WordHistory, MostRecentFirstWithEachWordOnceWhateverItsCase) {
   struct Case {
     const char* name;
@@ -36,7 +43,7 @@ TEST(WordHistory, MostRecentFirstWithEachWordOnceWhateverItsCase) {
 
 TEST(WordHistory, KeepsTheFiftyMostRecentWords) {
   WordHistory history;
-  for (int i = 0; i < 60; ++i) history.Record("w" + std::to_string(i));
+  for (int i = 0; i < 60; ++i) history.Record(Numbered(i));
   ASSERT_EQ(history.Words().size(), kHistoryWords);
   EXPECT_EQ(history.Words().front(), "w59");
   EXPECT_EQ(history.Words().back(), "w10");
@@ -58,7 +65,7 @@ TEST(WordHistory, TheStoredTextGivesTheSameHistoryAndADamagedOneAValidHistory) {
     Words expected;
   };
   std::string many;
-  for (int i = 0; i < 70; ++i) many += "w" + std::to_string(i) + "\n";
+  for (int i = 0; i < 70; ++i) many += Numbered(i) + '\n';
   const Case cases[] = {
       {"empty", "", {}},
       {"blank lines and CR LF", "went\r\n\r\n\ncasa\r\n", {"went", "casa"}},

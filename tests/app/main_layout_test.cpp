@@ -6,6 +6,12 @@
 #include <gtest/gtest.h>
 
 namespace glossa {
+
+// Rectangles in failure messages as {left,top,right,bottom}.
+void PrintTo(const LayoutRect& r, std::ostream* out) {
+  *out << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
+}
+
 namespace {
 
 // The dialog manager's units for an 8 x 16 system font (96 dpi) and for the
@@ -13,10 +19,6 @@ namespace {
 constexpr DialogScale kScale96{6, 13};
 constexpr DialogScale kScale144{9, 20};
 constexpr LayoutSize kPicture96{24, 24};
-
-std::ostream& operator<<(std::ostream& out, const LayoutRect& r) {
-  return out << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
-}
 
 TEST(MainLayout, AtTheSmallestSizeEveryControlIsWhereTheTemplatePutsIt) {
   const MainLayout layout = LayOutMainDialog(kScale96, kPicture96, {0, 0});
