@@ -4,8 +4,12 @@
 ; from its one list of them: the macros GLOSSA_INSTALL_FILES (File lines)
 ; and GLOSSA_DELETE_FILES (Delete lines). Everything goes into one folder
 ; under Program Files, since the program opens its dictionaries, font and
-; help file by bare name from its working folder. /S installs silently, and
-; the uninstaller takes /S too.
+; help file beside its own EXE. /S installs silently, and the uninstaller
+; takes /S too.
+;
+; The window's caption, About and the help call the program "Orb Bilingual
+; Dictionary": the Start-menu shortcut and the installed-programs list carry
+; both names, so a search for either finds it.
 ;
 ; The installer is a 64-bit program like GLOSSA.EXE itself (a 32-bit one
 ; would not start under a Wine without its 32-bit part, such as Debian's
@@ -21,7 +25,8 @@ Target amd64-unicode
 !define PUBLISHER "Glossa project"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Glossa"
 !define UNINSTALLER "UNINSTALL.EXE"
-!define SHORTCUT "$SMPROGRAMS\Glossa.lnk"
+!define TITLE "Orb Bilingual Dictionary"
+!define SHORTCUT "$SMPROGRAMS\Glossa - ${TITLE}.lnk"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -65,9 +70,10 @@ Section "Glossa"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
   ; The shortcut's working folder is $OUTDIR, the install folder.
-  CreateShortcut "${SHORTCUT}" "$INSTDIR\GLOSSA.EXE" "" "$INSTDIR\GLOSSA.EXE" 0
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\GLOSSA.EXE" "" "$INSTDIR\GLOSSA.EXE" 0 SW_SHOWNORMAL "" \
+    "${TITLE}, English-Spanish"
 
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT} (${TITLE})"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
@@ -80,7 +86,10 @@ Section "Glossa"
 SectionEnd
 
 ; Removes what the installer put there and nothing else: the folder goes
-; only when it is empty then.
+; only when it is empty then. The user's settings under HKCU\Software\Glossa
+; (language, window placement, history) stay, as Windows programs leave
+; theirs: the uninstaller runs as an administrator, whose HKCU may not be
+; the user's, and a reinstall finds them again.
 Section "Uninstall"
   !insertmacro GLOSSA_DELETE_FILES
   Delete "$INSTDIR\${UNINSTALLER}"
