@@ -126,6 +126,7 @@ INT_PTR OnDestroy(HWND dialog) {
   RemoveEnyeKey();
   RemoveFindKey();
   RemoveBackForwardKeys();
+  ReleaseMainFrame();
   return FALSE;
 }
 

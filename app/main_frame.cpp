@@ -13,6 +13,7 @@ namespace {
 struct FrameState {
   DialogScale scale;  // zero until WM_INITDIALOG
   UINT dpi = kDesignDpi;
+  HFONT font = nullptr;  // see SetControlFonts
 } frame;
 
 // The controls in the layout's order.
@@ -60,6 +61,16 @@ SIZE FrameSize(HWND dialog, LayoutSize client) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The edit box, the label and the Matches list draw with the system font;
+// where that is smaller than the units the dialog was laid out in (Wine at
+// another DPI than 96) they take a font made for the DPI.
+void SetControlFonts(HWND dialog) {
+  if (!frame.font) return;
+  for (int control : {kLayoutEditBox, kLayoutLabel, kLayoutMatches}) {
+    SendMessageA(ControlOf(dialog, control), WM_SETFONT, reinterpret_cast<WPARAM>(frame.font), FALSE);
+  }
+}
+
 }  // namespace
 
 void InitMainFrame(HWND dialog) {
@@ -67,6 +78,8 @@ void InitMainFrame(HWND dialog) {
   MapDialogRect(dialog, &units);
   frame.scale = {static_cast<int>(units.right), static_cast<int>(units.bottom)};
   frame.dpi = DpiOfWindow(dialog);
+  frame.font = MakeFontForDialogUnits(dialog);
+  SetControlFonts(dialog);
   // With a system font narrower than the one the layout was drawn for, the
   // language switch would run past the right edge: the dialog grows until
   // it fits with the layout's own right margin.
@@ -105,11 +118,22 @@ bool LimitMainFrame(HWND dialog, MINMAXINFO& limits) {
   return true;
 }
 
+void ReleaseMainFrame() {
+  if (frame.font) DeleteObject(frame.font);
+  frame = FrameState{};
+}
+
 SIZE SmallestMainFrame(HWND dialog) { return FrameSize(dialog, CurrentLayout(dialog).minimum); }
 
 void FollowDpiChange(HWND dialog, UINT dpi, const RECT& suggested) {
   if (dpi == 0) return;
   frame.scale = ScaleToDpi(frame.scale, frame.dpi, dpi);
+  if (frame.font) {
+    HFONT old = frame.font;
+    frame.font = RescaleFont(old, frame.dpi, dpi);
+    SetControlFonts(dialog);
+    DeleteObject(old);
+  }
   frame.dpi = dpi;
   SetWindowPos(dialog, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -19,6 +19,8 @@ bool LimitMainFrame(HWND dialog, MINMAXINFO& limits);
 // WM_DPICHANGED: the units follow the new DPI and the window takes the
 // rectangle the system suggests.
 void FollowDpiChange(HWND dialog, UINT dpi, const RECT& suggested);
+// WM_DESTROY: the font made for the DPI goes.
+void ReleaseMainFrame();
 // The smallest window rectangle's size, for a placement read back from the
 // settings.
 SIZE SmallestMainFrame(HWND dialog);

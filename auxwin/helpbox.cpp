@@ -3,6 +3,7 @@
 // of the right button anywhere on the screen reaches it and closes it.
 #include "auxwin/helpbox.h"
 
+#include "winshared/dpi.h"
 #include "winshared/register_class.h"
 
 namespace glossa {
@@ -13,8 +14,6 @@ constexpr int kTextId = 100;
 constexpr int kTextWidth = 300;
 constexpr int kTextHeight = 100;
 constexpr int kShadow = 10;  // width of the shadow strips right and below
-constexpr int kPopupWidth = kTextWidth + kShadow;
-constexpr int kPopupHeight = kTextHeight + kShadow;
 
 // The class is registered on the first request; a failed registration is
 // tried again on the next one. At most one popup exists (it holds the
@@ -23,6 +22,11 @@ struct HelpBoxState {
   bool registered = false;
   HWND popup = nullptr;       // the open popup
   HBITMAP beneath = nullptr;  // the screen under it, as it was
+  // The sizes above, scaled for the DPI of the window it opens over, and
+  // the text's font at that DPI (null at 96 dpi: the stock one serves).
+  UINT dpi = kDesignDpi;
+  int textWidth = kTextWidth, textHeight = kTextHeight, shadow = kShadow;
+  HFONT font = nullptr;
 };
 HelpBoxState helpBox;
 
@@ -46,8 +50,8 @@ int RegisterHelpBoxClass(HWND owner) {
 POINT PopupOrigin() {
   POINT cursor{};
   GetCursorPos(&cursor);
-  if (cursor.x > GetSystemMetrics(SM_CXSCREEN) / 2) cursor.x -= kTextWidth;
-  if (cursor.y > GetSystemMetrics(SM_CYSCREEN) / 2) cursor.y -= kTextHeight;
+  if (cursor.x > GetSystemMetrics(SM_CXSCREEN) / 2) cursor.x -= helpBox.textWidth;
+  if (cursor.y > GetSystemMetrics(SM_CYSCREEN) / 2) cursor.y -= helpBox.textHeight;
   return cursor;
 }
 
@@ -74,6 +78,8 @@ void FreeScreenBeneath(HWND window) {
   helpBox.popup = nullptr;
   if (helpBox.beneath) DeleteObject(helpBox.beneath);
   helpBox.beneath = nullptr;
+  if (helpBox.font) DeleteObject(helpBox.font);
+  helpBox.font = nullptr;
 }
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
@@ -84,16 +90,19 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   }
   SetCapture(window);
   auto text = static_cast<const char*>(create->lpCreateParams);
-  HWND child =
-      CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_BORDER | SS_LEFT, 0, 0, kTextWidth,
-                      kTextHeight, window, reinterpret_cast<HMENU>(kTextId), create->hInstance, nullptr);
+  HWND child = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_BORDER | SS_LEFT, 0, 0,
+                               helpBox.textWidth, helpBox.textHeight, window,
+                               reinterpret_cast<HMENU>(kTextId), create->hInstance, nullptr);
   if (!child) {
     MessageBoxA(window, "Can't create help box static text window.", nullptr, MB_OK);
     ReleaseCapture();
     return -1;
   }
-  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_VAR_FONT)), FALSE);
   SaveScreenBeneath(window, create);
+  HGDIOBJ font = GetStockObject(ANSI_VAR_FONT);
+  // The stock font is MS Sans Serif at 8 points for 96 dpi.
+  if (helpBox.dpi != kDesignDpi) font = helpBox.font = MakeStockFontForDpi(ANSI_VAR_FONT, 8, helpBox.dpi);
+  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   // The main window keeps the activation and the keyboard focus.
   ShowWindow(window, SW_SHOWNOACTIVATE);
   return 0;
@@ -103,7 +112,8 @@ LRESULT OnEraseBackground(HWND window, HDC dc) {
   if (helpBox.popup != window || !helpBox.beneath) return 0;
   HDC copy = CreateCompatibleDC(dc);
   HGDIOBJ previous = SelectObject(copy, helpBox.beneath);
-  BitBlt(dc, 0, 0, kPopupWidth, kPopupHeight, copy, 0, 0, SRCCOPY);
+  BitBlt(dc, 0, 0, helpBox.textWidth + helpBox.shadow, helpBox.textHeight + helpBox.shadow, copy, 0, 0,
+         SRCCOPY);
   SelectObject(copy, previous);
   DeleteDC(copy);
   return 1;
@@ -114,7 +124,7 @@ LRESULT OnEraseBackground(HWND window, HDC dc) {
 void OnPaint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  PatBlt(dc, kShadow, kShadow, kTextWidth, kTextHeight, PATINVERT);
+  PatBlt(dc, helpBox.shadow, helpBox.shadow, helpBox.textWidth, helpBox.textHeight, PATINVERT);
   EndPaint(window, &paint);
 }
 
@@ -125,9 +135,18 @@ int CreateHelpBox(HWND owner, const char* text) {
     if (!RegisterHelpBoxClass(owner)) return 0;
     helpBox.registered = true;
   }
+  // An open popup keeps the sizes it was made with: a second one is
+  // refused in WM_CREATE.
+  if (!helpBox.popup) {
+    helpBox.dpi = DpiOfWindow(owner);
+    helpBox.textWidth = ScaleForDpi(kTextWidth, helpBox.dpi);
+    helpBox.textHeight = ScaleForDpi(kTextHeight, helpBox.dpi);
+    helpBox.shadow = ScaleForDpi(kShadow, helpBox.dpi);
+  }
   POINT origin = PopupOrigin();
-  HWND popup = CreateWindowExA(0, "HELPBOX", "", WS_POPUP, origin.x, origin.y, kPopupWidth, kPopupHeight,
-                               owner, nullptr, InstanceOf(owner), const_cast<char*>(text));
+  HWND popup = CreateWindowExA(0, "HELPBOX", "", WS_POPUP, origin.x, origin.y,
+                               helpBox.textWidth + helpBox.shadow, helpBox.textHeight + helpBox.shadow, owner,
+                               nullptr, InstanceOf(owner), const_cast<char*>(text));
   if (!popup) {
     MessageBoxA(owner, "Can't create help box window.", nullptr, MB_OK);
     return 0;

@@ -59,4 +59,90 @@ HFONT MakeFontForDpi(const char* face, int points, UINT dpi, int weight) {
   return CreateFontIndirectA(&font);
 }
 
+namespace {
+
+// The cell height of the system font at 96 dpi, which dialog units and the
+// program's own layouts were drawn for.
+constexpr int kSystemFontHeight96 = 16;
+
+int FontHeight(HWND window, HGDIOBJ font) {
+  HDC dc = GetDC(window);
+  if (!dc) return 0;
+  HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(window, dc);
+  return metrics.tmHeight;
+}
+
+// Whether a font is as high as `height` (a tenth less is rounding).
+bool HighEnough(HWND window, HGDIOBJ font, int height) {
+  return FontHeight(window, font) * 11 / 10 >= height;
+}
+
+// The system font's face and look at a cell height of `height` pixels;
+// null when the stock one is that high already. A system font that comes
+// in fixed sizes only (Wine's) gives way to the message font's face, bold
+// as the system font looks.
+HFONT SystemFontOfHeight(HWND window, int height) {
+  if (HighEnough(window, GetStockObject(SYSTEM_FONT), height)) return nullptr;
+  LOGFONTA look{};
+  GetObjectA(GetStockObject(SYSTEM_FONT), sizeof look, &look);
+  look.lfHeight = height;  // positive: the cell height
+  look.lfWidth = 0;
+  HFONT font = CreateFontIndirectA(&look);
+  if (font && HighEnough(window, font, height)) return font;
+  if (font) DeleteObject(font);
+  MessageFontFace(look.lfFaceName);
+  look.lfWeight = FW_BOLD;
+  look.lfCharSet = DEFAULT_CHARSET;
+  look.lfPitchAndFamily = DEFAULT_PITCH;
+  return CreateFontIndirectA(&look);
+}
+
+}  // namespace
+
+HFONT MakeFontForDialogUnits(HWND dialog) {
+  // Dialogs without a font of their own take these units.
+  return SystemFontOfHeight(dialog, HIWORD(GetDialogBaseUnits()));
+}
+
+HFONT MakeSystemFontForDpi(HWND window, UINT dpi) {
+  return SystemFontOfHeight(window, ScaleForDpi(kSystemFontHeight96, dpi));
+}
+
+HFONT RescaleFont(HFONT font, UINT fromDpi, UINT toDpi) {
+  LOGFONTA look{};
+  if (!font || fromDpi == 0 || !GetObjectA(font, sizeof look, &look)) return nullptr;
+  look.lfHeight = MulDiv(look.lfHeight, static_cast<int>(toDpi), static_cast<int>(fromDpi));
+  look.lfWidth = 0;
+  return CreateFontIndirectA(&look);
+}
+
+HFONT MakeStockFontForDpi(int stockFont, int points, UINT dpi) {
+  LOGFONTA look{};
+  if (!GetObjectA(GetStockObject(stockFont), sizeof look, &look)) return nullptr;
+  return MakeFontForDpi(look.lfFaceName, points, dpi, look.lfWeight ? look.lfWeight : FW_NORMAL);
+}
+
+void SetFontOfChildren(HWND parent, HFONT font) {
+  if (!font) return;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+}
+
+int AverageCharWidth(HWND window, HFONT font) {
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  HDC dc = GetDC(window);
+  if (!dc) return 0;
+  HGDIOBJ previous = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+  SIZE size{};
+  GetTextExtentPoint32A(dc, kLetters, 52, &size);
+  SelectObject(dc, previous);
+  ReleaseDC(window, dc);
+  return (size.cx / 26 + 1) / 2;
+}
+
 }  // namespace glossa
