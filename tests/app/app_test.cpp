@@ -1098,10 +1098,12 @@ TEST_F(Frame, ClosedItStartsAgainInTheLanguagePlaceAndHistoryItHad) {
   ASSERT_EQ(app.ExitCode(15000), 0);
   app.Kill();
 
+  // Started minimized, as before it opens in its normal state.
   app.keepSettings = true;
-  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.Start(folder, SW_SHOWMINNOACTIVE));
   ASSERT_TRUE(app.FindDialog());
   app.Settle();
+  EXPECT_FALSE(IsIconic(app.dialog));
   EXPECT_EQ(app.Language(), kLanguageEnglish);
   EXPECT_EQ(app.History(), (std::vector<std::string>{"cities", "went"}));
   RECT restored{};
