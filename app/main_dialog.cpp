@@ -266,6 +266,9 @@ extern "C" INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_SIZE:
       LayOutMainFrame(dialog);
       return FALSE;
+    case WM_WINDOWPOSCHANGING:
+      KeepMainFrameSize(dialog, *reinterpret_cast<WINDOWPOS*>(lParam));
+      return FALSE;
     case WM_GETMINMAXINFO:
       return OnMinMaxInfo(dialog, reinterpret_cast<MINMAXINFO*>(lParam));
     case WM_DPICHANGED:

@@ -123,6 +123,13 @@ void ReleaseMainFrame() {
   frame = FrameState{};
 }
 
+void KeepMainFrameSize(HWND dialog, WINDOWPOS& position) {
+  if (frame.scale.baseX == 0 || (position.flags & SWP_NOSIZE) || IsIconic(dialog)) return;
+  const SIZE smallest = SmallestMainFrame(dialog);
+  position.cx = std::max<int>(position.cx, smallest.cx);
+  position.cy = std::max<int>(position.cy, smallest.cy);
+}
+
 SIZE SmallestMainFrame(HWND dialog) { return FrameSize(dialog, CurrentLayout(dialog).minimum); }
 
 void FollowDpiChange(HWND dialog, UINT dpi, const RECT& suggested) {

@@ -16,6 +16,11 @@ void LayOutMainFrame(HWND dialog);
 // WM_GETMINMAXINFO: never smaller than the template's layout. False before
 // WM_INITDIALOG, when the layout is not known yet.
 bool LimitMainFrame(HWND dialog, MINMAXINFO& limits);
+// WM_WINDOWPOSCHANGING: a size below the smallest grows to it, whoever
+// asks (a window manager resizing the window outside the system's own
+// sizing loop never asks WM_GETMINMAXINFO). A minimized window is left
+// alone.
+void KeepMainFrameSize(HWND dialog, WINDOWPOS& position);
 // WM_DPICHANGED: the units follow the new DPI and the window takes the
 // rectangle the system suggests.
 void FollowDpiChange(HWND dialog, UINT dpi, const RECT& suggested);

@@ -984,8 +984,13 @@ TEST_F(Frame, TheEntryViewAndTheListsTakeAResizedWindowsRoomAndTheTemplateIsTheS
   EXPECT_TRUE(SameRect(ClientRectOf(app.dialog, app.Item(IDC_LOOKUP)), lookup));
   EXPECT_LE(bigView.right, bigList.left);
 
-  // Smaller than the template the controls stay as at the smallest size.
+  // Asked for less than the template, the window keeps its smallest size
+  // and the controls their places.
   Resize(200, 150);
+  RECT small{};
+  GetWindowRect(app.dialog, &small);
+  EXPECT_EQ(small.right - small.left, window.right - window.left);
+  EXPECT_EQ(small.bottom - small.top, window.bottom - window.top);
   EXPECT_EQ(Rects().size(), smallest.size());
   for (size_t i = 0; i < smallest.size(); ++i) {
     SCOPED_TRACE(i);
