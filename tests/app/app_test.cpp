@@ -813,6 +813,8 @@ TEST(WordFromOutside, TheFirstCopyLooksUpItsWordAndEachLaterStartHandsItsWordOve
     })) << first.EditText();
     EXPECT_TRUE(WaitFor([&] { return !IsIconic(first.dialog) && GetForegroundWindow() == first.dialog; }));
     first.Settle();
+    // A word from outside joins the history as a typed one does.
+    EXPECT_EQ(first.History().front(), c.typed);
   }
 
   // Data no start of the program sends is refused and changes nothing.
