@@ -651,6 +651,10 @@ TEST_F(RunningProgram, RightClicksShowTheSentenceOfThePartClicked) {
        "This is the menu.\nChoose Help for more information."},
       {"minimize button", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTREDUCE, 0); },
        "This is the reduce button.  If you click here the window will become an icon."},
+      {"maximize button", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTZOOM, 0); },
+       "This is the maximize button.  If you click here the window will fill the screen."},
+      {"sizing border", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTBOTTOMRIGHT, 0); },
+       "Drag the edge of the window to make it larger or smaller."},
       // The label's id -1 is no id GetDlgItem can find: look it up by text.
       {"label", [&] { PostMessageA(app.dialog, WM_RBUTTONDOWN, MK_RBUTTON, middleOf(label)); }, nullptr},
       {"empty part of the dialog",
