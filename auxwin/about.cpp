@@ -93,6 +93,27 @@ void CentreAroundClient(HWND window, int clientWidth, int clientHeight) {
   MoveWindow(window, x, y, width, height, FALSE);
 }
 
+// Places the text lines and Ok for the window's DPI and returns the client
+// size: everything is drawn for 96 dpi and scaled, the picture stretched,
+// the text in the system font's look at the DPI.
+SIZE LayOut(HWND window) {
+  const UINT dpi = about.dpi;
+  about.shown = {ScaleForDpi(about.bitmapInfo.bmWidth, dpi), ScaleForDpi(about.bitmapInfo.bmHeight, dpi)};
+  SetFontOfChildren(window, about.font);
+  const int width = about.shown.cx;
+  const int line = LineHeight(window);
+  const int firstLine = about.shown.cy + ScaleForDpi(kTextAbove, dpi);
+  const int okTop = firstLine + 2 * line + ScaleForDpi(kTextBelow, dpi);
+  const int okWidth = ScaleForDpi(kOkWidth, dpi), okHeight = ScaleForDpi(kOkHeight, dpi);
+  const int margin = ScaleForDpi(kTextMargin, dpi);
+  const int ids[] = {kVersionId, kLicenceId};
+  for (int i = 0; i < 2; ++i) {
+    MoveWindow(GetDlgItem(window, ids[i]), margin, firstLine + i * line, width - 2 * margin, line, FALSE);
+  }
+  MoveWindow(GetDlgItem(window, kOkId), (width - okWidth) / 2, okTop, okWidth, okHeight, FALSE);
+  return {width, okTop + okHeight + ScaleForDpi(kOkBelow, dpi)};
+}
+
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   // The state is held once: a second window would take over the first one's
   // picture. CreateAboutWindow activates an open window instead; refuse here
@@ -112,38 +133,42 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   about.bandColour = GetPixel(about.memoryDC, 0, about.bitmapInfo.bmHeight - 1);
   about.bandBrush = CreateSolidBrush(about.bandColour);
 
-  // Everything is drawn for 96 dpi and scaled for the window's: the
-  // picture stretched, the text in a font of its points at the DPI.
-  about.dpi = DpiOfWindow(window);
-  const UINT dpi = about.dpi;
-  about.shown = {ScaleForDpi(about.bitmapInfo.bmWidth, dpi), ScaleForDpi(about.bitmapInfo.bmHeight, dpi)};
-  about.font = MakeSystemFontForDpi(window, dpi);
-  const int width = about.shown.cx;
-  const int line = LineHeight(window);
-  const int firstLine = about.shown.cy + ScaleForDpi(kTextAbove, dpi);
-  const int okTop = firstLine + 2 * line + ScaleForDpi(kTextBelow, dpi);
-  const int okWidth = ScaleForDpi(kOkWidth, dpi), okHeight = ScaleForDpi(kOkHeight, dpi);
-  const int margin = ScaleForDpi(kTextMargin, dpi);
-  CentreAroundClient(window, width, okTop + okHeight + ScaleForDpi(kOkBelow, dpi));
-
   // On refusal the window is destroyed, and WM_DESTROY frees the picture.
   const struct {
     const char* text;
     int id;
   } lines[] = {{kVersionLine, kVersionId}, {kLicenceLine, kLicenceId}};
-  for (int i = 0; i < 2; ++i) {
+  for (const auto& line : lines) {
     HWND text =
-        CreateWindowExA(0, "STATIC", lines[i].text, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, margin,
-                        firstLine + i * line, width - 2 * margin, line, window,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(lines[i].id)), instance, nullptr);
+        CreateWindowExA(0, "STATIC", line.text, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0,
+                        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(line.id)), instance, nullptr);
     if (!text) return -1;
   }
-  HWND ok = CreateWindowExA(0, "BUTTON", "&Ok", WS_CHILD | WS_VISIBLE, (width - okWidth) / 2, okTop, okWidth,
-                            okHeight, window, reinterpret_cast<HMENU>(kOkId), instance, nullptr);
+  HWND ok = CreateWindowExA(0, "BUTTON", "&Ok", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window,
+                            reinterpret_cast<HMENU>(kOkId), instance, nullptr);
   if (!ok) return -1;
-  SetFontOfChildren(window, about.font);
+  about.dpi = DpiOfWindow(window);
+  about.font = MakeSystemFontForDpi(window, about.dpi);
+  const SIZE client = LayOut(window);
+  CentreAroundClient(window, client.cx, client.cy);
   ShowWindow(window, SW_SHOW);
   return 0;
+}
+
+// Moved to a monitor of another DPI: the font and the layout follow, in
+// the rectangle's place the system suggests.
+void OnDpiChanged(HWND window, UINT dpi, const RECT& suggested) {
+  HFONT old = about.font;
+  about.font = old ? RescaleFont(old, about.dpi, dpi) : MakeSystemFontForDpi(window, dpi);
+  about.dpi = dpi;
+  const SIZE client = LayOut(window);
+  if (old) DeleteObject(old);
+  RECT frame{0, 0, client.cx, client.cy};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window, nullptr, TRUE);
 }
 
 LRESULT OnEraseBackground(HWND window, HDC dc) {
@@ -213,6 +238,9 @@ extern "C" LRESULT CALLBACK ABOUTWNDPROC(HWND window, UINT message, WPARAM wPara
       return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     case WM_ERASEBKGND:
       return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
+    case WM_DPICHANGED:
+      OnDpiChanged(window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_CTLCOLORSTATIC:
       return OnColourStatic(reinterpret_cast<HDC>(wParam));
     case WM_KEYDOWN:
