@@ -22,12 +22,15 @@
 #define IDM_ABOUT 203
 #define IDM_CONJUGATE 204
 #define IDM_HELP_INDEX 205
-#define IDM_FIND 209 /* Edit > Find... (Ctrl+F): opens the Find window */
+#define IDM_FIND 209     /* Edit > Find... (Ctrl+F): opens the Find window */
+#define IDM_BACK 1100    /* Edit > Back (Alt+Left): the headword shown before */
+#define IDM_FORWARD 1101 /* Edit > Forward (Alt+Right): the one shown after */
 
 /* Commands the dialog posts to itself. */
 #define IDM_CONTEXT_HELP 206 /* low word of lParam: control id or hit-test code */
 #define IDM_SWITCH_LANGUAGE 207
 #define IDM_OUTSIDE_WORD 208 /* runs the word of the command line or of a second start */
+#define IDM_RELAYOUT 1102    /* lays the controls out again, after a change of DPI */
 
 /* Enter in the Matches list while it holds the rows of a missed word: shows
    the selected row's headword. */

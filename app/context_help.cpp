@@ -33,11 +33,23 @@ struct SentenceRow {
   const char* sentence;
 };
 
+// The window's sizing border, all round.
+constexpr char kBorderSentence[] = "Drag the edge of the window to make it larger or smaller.";
+
 const SentenceRow kSentences[] = {
     {HTCAPTION, "Orb Bilingual Dictionary for Windows"},
     {HTSYSMENU, "This is the system menu button."},
     {HTMENU, "This is the menu.\nChoose Help for more information."},
     {HTREDUCE, "This is the reduce button.  If you click here the window will become an icon."},
+    {HTZOOM, "This is the maximize button.  If you click here the window will fill the screen."},
+    {HTLEFT, kBorderSentence},
+    {HTRIGHT, kBorderSentence},
+    {HTTOP, kBorderSentence},
+    {HTBOTTOM, kBorderSentence},
+    {HTTOPLEFT, kBorderSentence},
+    {HTTOPRIGHT, kBorderSentence},
+    {HTBOTTOMLEFT, kBorderSentence},
+    {HTBOTTOMRIGHT, kBorderSentence},
     {IDC_EDIT_BOX, "Click here to get a list of previously looked up words"},
     {IDC_ENTRY_VIEW, "This is the translation of the word."},
     {IDC_WORD_LIST,

@@ -6,6 +6,7 @@
 
 #include "app/app_ids.h"
 #include "app/conjugate_command.h"
+#include "app/history.h"
 #include "app/miss_page.h"
 #include "dict/dictionary.h"
 #include "wordlist/dblist_msgs.h"
@@ -21,6 +22,7 @@ void ShowCurrentHeadword(HWND dialog) {
   UpdateConjugateItem(dialog, headword);
   ReadEntryText(word);
   SendMessageA(GetDlgItem(dialog, IDC_ENTRY_VIEW), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(EntryBuffer()));
+  NoteShownHeadword(dialog, ProgramDictionary().language().id, word);
 
   HWND matches = GetDlgItem(dialog, IDC_MATCHES);
   if (GetFocus() == matches) return;  // the change came from the Matches list
@@ -42,6 +44,7 @@ void FollowMatchesSelection(HWND dialog) {
   if (row == LB_ERR) return;
   LRESULT word = SendMessageA(matches, LB_GETITEMDATA, row, 0);
   SendMessageA(GetDlgItem(dialog, IDC_WORD_LIST), DBL_SETCURSEL, 0, static_cast<int32_t>(word));
+  RecordShownHeadwordWord(dialog, static_cast<int32_t>(word));
 }
 
 }  // namespace glossa

@@ -12,12 +12,14 @@
 
 #include "app/app_ids.h"
 #include "app/find_model.h"
+#include "app/history.h"
 #include "app/lookup.h"
 #include "app/other_dictionary.h"
 #include "auxwin/helpbox.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
 #include "find/finder_index.h"
+#include "winshared/dpi.h"
 #include "winshared/register_class.h"
 #include "wordlist/dblist_msgs.h"
 
@@ -39,6 +41,8 @@ struct FindState {
   HWND edit = nullptr, list = nullptr;
   ::WNDPROC editPrevious = nullptr, listPrevious = nullptr;
   HWND focus = nullptr;  // the control that had the focus when the window was left
+  UINT dpi = 96;         // the DPI the window is laid out for
+  HFONT font = nullptr;  // the controls' font when the system font is too small for it
   std::vector<FindRow> rows;
   int selection = -1;  // the selected row, always a selectable one or -1
   bool registered = false;
@@ -190,6 +194,7 @@ void ChooseSelected() {
   OemToCharA(headword, headword);
   Lookup(find.owner, headword);
   SendMessageA(GetDlgItem(find.owner, IDC_WORD_LIST), DBL_SETCURSEL, 0, word);
+  RecordShownHeadwordWord(find.owner, word);
 }
 
 // The main dialog's edit box text, as the Find window takes it.
@@ -350,6 +355,8 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
       WS_VSCROLL | WS_TABSTOP | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
       IDC_FIND_LIST);
   if (!find.edit || !find.list) return -1;
+  find.font = MakeFontForDialogUnits(window);
+  SetFontOfChildren(window, find.font);
   SendMessageA(find.edit, EM_LIMITTEXT, kWordBufferSize - 1, 0);
   find.editPrevious = Subclass(find.edit);
   find.listPrevious = Subclass(find.list);
@@ -359,17 +366,35 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   return 0;
 }
 
+// The controls one above the other, the list taking the rest of the height;
+// lengths drawn for 96 dpi are scaled for the window's.
 void OnSize(int width, int height) {
   const int line = LineHeight();
-  const int inner = width - 2 * kMargin;
-  int y = kMargin;
-  MoveWindow(GetDlgItem(find.window, IDC_FIND_WORD_LABEL), kMargin, y, inner, line, TRUE);
-  y += line + 2;
-  MoveWindow(find.edit, kMargin, y, inner, line + 8, TRUE);
-  y += line + 8 + kMargin;
-  MoveWindow(GetDlgItem(find.window, IDC_FIND_RESULTS_LABEL), kMargin, y, inner, line, TRUE);
-  y += line + 2;
-  MoveWindow(find.list, kMargin, y, inner, height - y - kMargin, TRUE);
+  const int margin = ScaleForDpi(kMargin, find.dpi), gap = ScaleForDpi(2, find.dpi);
+  const int editHeight = line + ScaleForDpi(8, find.dpi);
+  const int inner = width - 2 * margin;
+  int y = margin;
+  MoveWindow(GetDlgItem(find.window, IDC_FIND_WORD_LABEL), margin, y, inner, line, TRUE);
+  y += line + gap;
+  MoveWindow(find.edit, margin, y, inner, editHeight, TRUE);
+  y += editHeight + margin;
+  MoveWindow(GetDlgItem(find.window, IDC_FIND_RESULTS_LABEL), margin, y, inner, line, TRUE);
+  y += line + gap;
+  MoveWindow(find.list, margin, y, inner, height - y - margin, TRUE);
+}
+
+// Moved to a monitor of another DPI: the suggested rectangle, and the
+// controls' font made again for the new DPI when it has one of its own.
+void OnDpiChanged(UINT dpi, const RECT& suggested) {
+  if (find.font) {
+    HFONT old = find.font;
+    find.font = RescaleFont(old, find.dpi, dpi);
+    SetFontOfChildren(find.window, find.font);
+    DeleteObject(old);
+  }
+  find.dpi = dpi;
+  SetWindowPos(find.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void OnCommand(int id, int notification) {
@@ -422,6 +447,7 @@ void OnDestroy() {
   indexWork.notify.store(nullptr);
   HWND owner = find.owner;
   const bool registered = find.registered;
+  if (find.font) DeleteObject(find.font);
   find = FindState{};
   find.registered = registered;
   // The main dialog takes the activation back.
@@ -446,12 +472,12 @@ bool Register(HWND owner) {
 
 // Right of the main dialog when the screen has room there, else over its
 // right part.
-POINT PlaceBeside(HWND owner) {
+POINT PlaceBeside(HWND owner, int width) {
   RECT rect{};
   GetWindowRect(owner, &rect);
   const int screen = GetSystemMetrics(SM_CXSCREEN);
   int x = rect.right + 4;
-  if (x + kWidth > screen) x = screen - kWidth;
+  if (x + width > screen) x = screen - width;
   return {x < 0 ? 0 : x, rect.top};
 }
 
@@ -460,8 +486,11 @@ POINT PlaceBeside(HWND owner) {
 void OpenFindWindow(HWND dialog) {
   if (!find.window) {
     if (!Register(dialog)) return;
-    const POINT place = PlaceBeside(dialog);
-    HWND window = CreateWindowExA(0, kFindWindowClass, "Find", kStyle, place.x, place.y, kWidth, kHeight,
+    // Drawn for 96 dpi, the size is scaled for the main dialog's DPI.
+    find.dpi = DpiOfWindow(dialog);
+    const int width = ScaleForDpi(kWidth, find.dpi), height = ScaleForDpi(kHeight, find.dpi);
+    const POINT place = PlaceBeside(dialog, width);
+    HWND window = CreateWindowExA(0, kFindWindowClass, "Find", kStyle, place.x, place.y, width, height,
                                   dialog, nullptr, InstanceOf(dialog), dialog);
     if (!window) {
       MessageBoxA(dialog, "Could not create find window.", nullptr, MB_OK);
@@ -514,6 +543,9 @@ extern "C" LRESULT CALLBACK FINDWNDPROC(HWND window, UINT message, WPARAM wParam
       return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     case WM_SIZE:
       OnSize(LOWORD(lParam), HIWORD(lParam));
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_COMMAND:
       OnCommand(LOWORD(wParam), HIWORD(wParam));

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/app_ids.h"
+#include "app/history.h"
 #include "app/miss_page.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
@@ -91,7 +92,8 @@ void Lookup(HWND dialog, const char* word) {
   HWND editBox = Item(dialog, IDC_EDIT_BOX);
   ForgetMiss();
   SendMessageA(matches, LB_RESETCONTENT, 0, 0);
-  if (word[0] != '\0') SendMessageA(editBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(word));
+  // Every lookup joins the history, whoever asked for it.
+  RecordLookedUpWord(dialog, word);
   SendMessageA(editBox, CB_SHOWDROPDOWN, FALSE, 0);
   SetWindowTextA(editBox, word);
   SetEditSelection(dialog, 0, 0x7FFF);

@@ -14,6 +14,7 @@ inline constexpr int kWordBufferSize = 128;
 void LookupCommand(HWND dialog);
 // Lists every headword the ANSI word is a form of in the Matches list and
 // makes the first current; beeps and shows the first headword when none.
+// The word goes first in the edit box's history, whoever looks it up.
 void Lookup(HWND dialog, const char* word);
 // WM_KEYDOWN reaching the dialog: letters, Backspace and Space typed into
 // the word list drive the letter-by-letter search. True when taken.

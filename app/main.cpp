@@ -8,6 +8,7 @@
 
 #include "app/main_dialog.h"
 #include "app/outside_word.h"
+#include "app/remembered_settings.h"
 #include "app/single_instance.h"
 #include "auxwin/bitmapbutton.h"
 #include "view/wysiwyg.h"
@@ -17,6 +18,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   const glossa::OutsideWord request = glossa::ParseCommandLine(commandLine);
   if (!glossa::ClaimInstance(request)) return 0;  // the running copy took it
   glossa::QueueOutsideWord(request);
+  glossa::EnableRememberedSettings();
   if (!glossa::RegisterMainDialogClass(instance)) return 0;
   // Each reports its own failure; the dialog then cannot be created.
   glossa::RegisterBitmapButtonClass(instance);

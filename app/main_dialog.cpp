@@ -11,17 +11,21 @@
 #include "app/entry_display.h"
 #include "app/find_window.h"
 #include "app/help_command.h"
+#include "app/history.h"
 #include "app/language_switch.h"
 #include "app/lookup.h"
+#include "app/main_frame.h"
 #include "app/miss_page.h"
 #include "app/open_language.h"
 #include "app/outside_word.h"
+#include "app/remembered_settings.h"
 #include "app/single_instance.h"
 #include "app/typing_keys.h"
 #include "auxwin/about.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
 #include "view/wysiwyg_msgs.h"
+#include "winshared/module_path.h"
 #include "winshared/register_class.h"
 #include "wordlist/dblist_msgs.h"
 
@@ -31,6 +35,7 @@ namespace {
 constexpr char kCaption[] = "Orb Bilingual Dictionary";
 
 void PostCommand(HWND dialog, int command) { PostMessageA(dialog, WM_COMMAND, command, 0); }
+
 
 // Enter (IDOK): what it does depends on where the focus is.
 void RouteEnter(HWND dialog) {
@@ -91,6 +96,9 @@ const Command kCommands[] = {
     {IDM_HELP_INDEX, -1, [](HWND d, LPARAM) { OpenHelpTopic(d, kContentsTopic); }},
     {IDM_CONTEXT_HELP, -1, [](HWND d, LPARAM l) { ShowContextHelp(d, static_cast<short>(LOWORD(l))); }},
     {IDM_OUTSIDE_WORD, -1, [](HWND d, LPARAM) { RunOutsideWord(d); }},
+    {IDM_BACK, -1, [](HWND d, LPARAM) { GoBack(d); }},
+    {IDM_FORWARD, -1, [](HWND d, LPARAM) { GoForward(d); }},
+    {IDM_RELAYOUT, -1, [](HWND d, LPARAM) { LayOutMainFrame(d); }},
 };
 
 // Every command counts as handled, Escape (IDCANCEL) included, which does
@@ -105,35 +113,14 @@ INT_PTR OnCommand(HWND dialog, int id, int notification, LPARAM lParam) {
   return TRUE;
 }
 
-// The picture buttons take their bitmaps' sizes in pixels, the rest of the
-// layout is in dialog units. With a system font narrower than the 8-pixel
-// one the layout was drawn for, the language switch would run past the
-// right edge: widen the dialog until every control fits with the layout's
-// own right margin. With the intended font the template's size stands.
-void WidenToHoldControls(HWND dialog) {
-  RECT margin = {0, 0, 4, 0};
-  MapDialogRect(dialog, &margin);
-  LONG right = 0;
-  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    RECT rect;
-    GetWindowRect(child, &rect);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-    if (rect.right > right) right = rect.right;
-  }
-  RECT client;
-  GetClientRect(dialog, &client);
-  const LONG overhang = right + margin.right - client.right;
-  if (overhang <= 0) return;
-  RECT frame;
-  GetWindowRect(dialog, &frame);
-  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + overhang, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 INT_PTR OnInitDialog(HWND dialog) {
   SetWindowTextA(dialog, kCaption);
-  WidenToHoldControls(dialog);
-  OpenStartLanguage(dialog, kSpanishLanguage);  // the program starts in Spanish
+  InitMainFrame(dialog);
+  InstallBackForwardKeys(dialog);
+  // The language of the last run (Spanish on the first start), else the
+  // other one.
+  OpenStartLanguage(dialog, RememberedLanguage());
+  RestoreRememberedWindow(dialog);
   // The edit box takes at most what its buffers hold, 127 characters: a
   // paste of any size is cut to that at once.
   SendDlgItemMessageA(dialog, IDC_EDIT_BOX, CB_LIMITTEXT, kWordBufferSize - 1, 0);
@@ -150,6 +137,7 @@ INT_PTR OnInitDialog(HWND dialog) {
 
 INT_PTR OnDestroy(HWND dialog) {
   MarkClosing();
+  SaveRememberedSettings(dialog);
   // A new start may run as the first copy from now on, however long the
   // rest of this process takes to end.
   ReleaseInstance();
@@ -160,6 +148,8 @@ INT_PTR OnDestroy(HWND dialog) {
   RemoveFindKey();
   RemoveTypingKeys();
   RemoveHelpKeys();
+  RemoveBackForwardKeys();
+  ReleaseMainFrame();
   return FALSE;
 }
 
@@ -241,6 +231,26 @@ void CloseOwnedWindows(HWND dialog) {
       reinterpret_cast<LPARAM>(dialog));
 }
 
+// The browser keys of a keyboard or mouse reach the dialog as application
+// commands.
+INT_PTR OnAppCommand(HWND dialog, LPARAM lParam) {
+  const int command = GET_APPCOMMAND_LPARAM(lParam);
+  if (command != APPCOMMAND_BROWSER_BACKWARD && command != APPCOMMAND_BROWSER_FORWARD) return FALSE;
+  if (command == APPCOMMAND_BROWSER_BACKWARD) {
+    GoBack(dialog);
+  } else {
+    GoForward(dialog);
+  }
+  SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
+  return TRUE;
+}
+
+INT_PTR OnMinMaxInfo(HWND dialog, MINMAXINFO* limits) {
+  if (!LimitMainFrame(dialog, *limits)) return FALSE;
+  SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
+  return TRUE;
+}
+
 POINT PointOf(LPARAM lParam) {
   return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
@@ -276,6 +286,23 @@ extern "C" INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LP
       return TRUE;
     case WM_DESTROY:
       return OnDestroy(dialog);
+    case WM_ENDSESSION:
+      if (wParam) SaveRememberedSettings(dialog);
+      return FALSE;
+    case WM_SIZE:
+      LayOutMainFrame(dialog);
+      return FALSE;
+    case WM_WINDOWPOSCHANGING:
+      KeepMainFrameSize(dialog, *reinterpret_cast<WINDOWPOS*>(lParam));
+      return FALSE;
+    case WM_GETMINMAXINFO:
+      return OnMinMaxInfo(dialog, reinterpret_cast<MINMAXINFO*>(lParam));
+    case WM_DPICHANGED:
+      // The dialog manager also scales what it made; the layout follows.
+      FollowDpiChange(dialog, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return FALSE;
+    case WM_APPCOMMAND:
+      return OnAppCommand(dialog, lParam);
     case WM_DRAWITEM:
       return DrawListRow(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_MEASUREITEM:

@@ -4,8 +4,9 @@
 // held once for the program, so at most one About window exists at a time.
 #include "auxwin/about.h"
 
-#include "winshared/register_class.h"
 #include "glossa_version.h"
+#include "winshared/dpi.h"
+#include "winshared/register_class.h"
 
 namespace glossa {
 
@@ -32,6 +33,9 @@ struct AboutState {
   HDC memoryDC;      // holds `bitmap` selected
   HBRUSH bandBrush;  // the band under the picture and its text lines
   COLORREF bandColour;
+  UINT dpi;    // the window's, at its creation
+  SIZE shown;  // the picture's size on the screen, scaled for the DPI
+  HFONT font;  // the text's when the system font is too small for the DPI, else null
   bool registered;
 };
 AboutState about;
@@ -55,6 +59,8 @@ void FreePicture() {
   if (about.memoryDC) DeleteDC(about.memoryDC);
   if (about.bitmap) DeleteObject(about.bitmap);
   if (about.bandBrush) DeleteObject(about.bandBrush);
+  if (about.font) DeleteObject(about.font);
+  about.font = nullptr;
   about.memoryDC = nullptr;
   about.bitmap = nullptr;
   about.bandBrush = nullptr;
@@ -62,10 +68,11 @@ void FreePicture() {
 }
 
 // Height of one text line in the font the static controls draw with (the
-// system font: nothing sets another).
+// system font at 96 dpi, one made for the DPI at any other).
 int LineHeight(HWND window) {
   HDC dc = GetDC(window);
-  HGDIOBJ previous = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  HGDIOBJ previous =
+      SelectObject(dc, about.font ? static_cast<HGDIOBJ>(about.font) : GetStockObject(SYSTEM_FONT));
   TEXTMETRICA metrics{};
   GetTextMetricsA(dc, &metrics);
   SelectObject(dc, previous);
@@ -84,6 +91,27 @@ void CentreAroundClient(HWND window, int clientWidth, int clientHeight) {
   int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   MoveWindow(window, x, y, width, height, FALSE);
+}
+
+// Places the text lines and Ok for the window's DPI and returns the client
+// size: everything is drawn for 96 dpi and scaled, the picture stretched,
+// the text in the system font's look at the DPI.
+SIZE LayOut(HWND window) {
+  const UINT dpi = about.dpi;
+  about.shown = {ScaleForDpi(about.bitmapInfo.bmWidth, dpi), ScaleForDpi(about.bitmapInfo.bmHeight, dpi)};
+  SetFontOfChildren(window, about.font);
+  const int width = about.shown.cx;
+  const int line = LineHeight(window);
+  const int firstLine = about.shown.cy + ScaleForDpi(kTextAbove, dpi);
+  const int okTop = firstLine + 2 * line + ScaleForDpi(kTextBelow, dpi);
+  const int okWidth = ScaleForDpi(kOkWidth, dpi), okHeight = ScaleForDpi(kOkHeight, dpi);
+  const int margin = ScaleForDpi(kTextMargin, dpi);
+  const int ids[] = {kVersionId, kLicenceId};
+  for (int i = 0; i < 2; ++i) {
+    MoveWindow(GetDlgItem(window, ids[i]), margin, firstLine + i * line, width - 2 * margin, line, FALSE);
+  }
+  MoveWindow(GetDlgItem(window, kOkId), (width - okWidth) / 2, okTop, okWidth, okHeight, FALSE);
+  return {width, okTop + okHeight + ScaleForDpi(kOkBelow, dpi)};
 }
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
@@ -105,36 +133,57 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   about.bandColour = GetPixel(about.memoryDC, 0, about.bitmapInfo.bmHeight - 1);
   about.bandBrush = CreateSolidBrush(about.bandColour);
 
-  const int width = about.bitmapInfo.bmWidth;
-  const int line = LineHeight(window);
-  const int firstLine = about.bitmapInfo.bmHeight + kTextAbove;
-  const int okTop = firstLine + 2 * line + kTextBelow;
-  CentreAroundClient(window, width, okTop + kOkHeight + kOkBelow);
-
   // On refusal the window is destroyed, and WM_DESTROY frees the picture.
   const struct {
     const char* text;
     int id;
   } lines[] = {{kVersionLine, kVersionId}, {kLicenceLine, kLicenceId}};
-  for (int i = 0; i < 2; ++i) {
+  for (const auto& line : lines) {
     HWND text =
-        CreateWindowExA(0, "STATIC", lines[i].text, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX,
-                        kTextMargin, firstLine + i * line, width - 2 * kTextMargin, line, window,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(lines[i].id)), instance, nullptr);
+        CreateWindowExA(0, "STATIC", line.text, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0,
+                        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(line.id)), instance, nullptr);
     if (!text) return -1;
   }
-  HWND ok = CreateWindowExA(0, "BUTTON", "&Ok", WS_CHILD | WS_VISIBLE, (width - kOkWidth) / 2, okTop,
-                            kOkWidth, kOkHeight, window, reinterpret_cast<HMENU>(kOkId), instance, nullptr);
+  HWND ok = CreateWindowExA(0, "BUTTON", "&Ok", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window,
+                            reinterpret_cast<HMENU>(kOkId), instance, nullptr);
   if (!ok) return -1;
+  about.dpi = DpiOfWindow(window);
+  about.font = MakeSystemFontForDpi(window, about.dpi);
+  const SIZE client = LayOut(window);
+  CentreAroundClient(window, client.cx, client.cy);
   ShowWindow(window, SW_SHOW);
   return 0;
 }
 
+// Moved to a monitor of another DPI: the font and the layout follow, in
+// the rectangle's place the system suggests.
+void OnDpiChanged(HWND window, UINT dpi, const RECT& suggested) {
+  HFONT old = about.font;
+  about.font = old ? RescaleFont(old, about.dpi, dpi) : MakeSystemFontForDpi(window, dpi);
+  about.dpi = dpi;
+  const SIZE client = LayOut(window);
+  if (old) DeleteObject(old);
+  RECT frame{0, 0, client.cx, client.cy};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window, nullptr, TRUE);
+}
+
 LRESULT OnEraseBackground(HWND window, HDC dc) {
-  BitBlt(dc, 0, 0, about.bitmapInfo.bmWidth, about.bitmapInfo.bmHeight, about.memoryDC, 0, 0, SRCCOPY);
+  const BITMAP& picture = about.bitmapInfo;
+  if (about.shown.cx == picture.bmWidth && about.shown.cy == picture.bmHeight) {
+    BitBlt(dc, 0, 0, picture.bmWidth, picture.bmHeight, about.memoryDC, 0, 0, SRCCOPY);
+  } else {
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, 0, 0, about.shown.cx, about.shown.cy, about.memoryDC, 0, 0, picture.bmWidth,
+               picture.bmHeight, SRCCOPY);
+  }
   RECT band;
   GetClientRect(window, &band);
-  band.top = about.bitmapInfo.bmHeight;
+  band.top = about.shown.cy;
   FillRect(dc, &band, about.bandBrush);
   return 0;
 }
@@ -189,6 +238,9 @@ extern "C" LRESULT CALLBACK ABOUTWNDPROC(HWND window, UINT message, WPARAM wPara
       return OnCreate(window, reinterpret_cast<const CREATESTRUCTA*>(lParam));
     case WM_ERASEBKGND:
       return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
+    case WM_DPICHANGED:
+      OnDpiChanged(window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_CTLCOLORSTATIC:
       return OnColourStatic(reinterpret_cast<HDC>(wParam));
     case WM_KEYDOWN:

@@ -16,6 +16,7 @@
 #include "morph/conjugation_table.h"
 #include "morph/english.h"
 #include "view/clipboard.h"
+#include "winshared/dpi.h"
 
 namespace glossa {
 
@@ -35,6 +36,7 @@ struct ConjugationDialogState {
   const Language* language;      // null for a number that names no language
   int tense;                     // the tense to open on (tense number), or -1
   int person;                    // the person whose line is selected at first, or -1
+  HFONT font;                    // the controls' font at the DPI, or null
 };
 ConjugationDialogState conjugation;
 
@@ -138,6 +140,9 @@ void SetFormTabStop(HWND dialog) {
   GetClientRect(list, &client);
   RECT units{0, 0, 400, 0};
   MapDialogRect(dialog, &units);
+  // A list with a font of its own (at a DPI the system font does not fit)
+  // takes its stops in units of that font.
+  if (conjugation.font) units.right = 100 * AverageCharWidth(list, conjugation.font);
   if (units.right <= 0) return;
   int tabStop = MulDiv(client.right * 2 / 5, 400, units.right);
   SendMessageA(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
@@ -201,6 +206,8 @@ INT_PTR OnInitDialog(HWND dialog) {
   const Language* language = conjugation.language;
   if (!language) return TRUE;  // unknown language: no caption, no lines
   SetCaption(dialog, *language);
+  conjugation.font = MakeFontForDialogUnits(dialog);
+  SetFontOfChildren(dialog, conjugation.font);
   FillTenseList(dialog, *language);
   FitTenseList(dialog);
   SendDlgItemMessageA(dialog, CONJ_TENSE_LIST, LB_SETCURSEL, TenseRow(dialog, conjugation.tense), 0);
@@ -281,7 +288,10 @@ void OpenConjugationDialogAt(HWND owner, HINSTANCE instance, const char* headwor
   conjugation.language = glossa::LanguageById(language);
   conjugation.tense = tense;
   conjugation.person = person;
+  conjugation.font = nullptr;
   DialogBoxParamA(instance, "CONJUG", owner, CONJUGATIONDLG, 0);
+  if (conjugation.font) DeleteObject(conjugation.font);
+  conjugation.font = nullptr;
 }
 
 extern "C" INT_PTR CALLBACK CONJUGATIONDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

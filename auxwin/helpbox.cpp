@@ -3,6 +3,7 @@
 // of the right button anywhere on the screen reaches it and closes it.
 #include "auxwin/helpbox.h"
 
+#include "winshared/dpi.h"
 #include "winshared/register_class.h"
 
 namespace glossa {
@@ -13,18 +14,21 @@ constexpr int kTextId = 100;
 constexpr int kTextWidth = 300;
 constexpr int kTextHeight = 100;
 constexpr int kShadow = 10;  // width of the shadow strips right and below
-constexpr int kPopupWidth = kTextWidth + kShadow;
-constexpr int kPopupHeight = kTextHeight + kShadow;
 
 // The class is registered on the first request; a failed registration is
 // tried again on the next one. At most one popup exists (it holds the
 // capture), so one copy of the screen beneath it serves.
 struct HelpBoxState {
   bool registered = false;
-  HWND popup = nullptr;          // the open popup
-  HBITMAP beneath = nullptr;     // the screen under it, as it was
   bool keyboard = false;         // asked for from the keyboard: any click closes it
   bool askedByKeyboard = false;  // the request being created
+  HWND popup = nullptr;       // the open popup
+  HBITMAP beneath = nullptr;  // the screen under it, as it was
+  // The sizes above, scaled for the DPI of the window it opens over, and
+  // the text's font at that DPI (null at 96 dpi: the stock one serves).
+  UINT dpi = kDesignDpi;
+  int textWidth = kTextWidth, textHeight = kTextHeight, shadow = kShadow;
+  HFONT font = nullptr;
 };
 HelpBoxState helpBox;
 
@@ -48,8 +52,8 @@ int RegisterHelpBoxClass(HWND owner) {
 POINT PopupOrigin() {
   POINT cursor{};
   GetCursorPos(&cursor);
-  if (cursor.x > GetSystemMetrics(SM_CXSCREEN) / 2) cursor.x -= kTextWidth;
-  if (cursor.y > GetSystemMetrics(SM_CYSCREEN) / 2) cursor.y -= kTextHeight;
+  if (cursor.x > GetSystemMetrics(SM_CXSCREEN) / 2) cursor.x -= helpBox.textWidth;
+  if (cursor.y > GetSystemMetrics(SM_CYSCREEN) / 2) cursor.y -= helpBox.textHeight;
   return cursor;
 }
 
@@ -77,6 +81,8 @@ void FreeScreenBeneath(HWND window) {
   helpBox.keyboard = false;
   if (helpBox.beneath) DeleteObject(helpBox.beneath);
   helpBox.beneath = nullptr;
+  if (helpBox.font) DeleteObject(helpBox.font);
+  helpBox.font = nullptr;
 }
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
@@ -87,17 +93,20 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   }
   SetCapture(window);
   auto text = static_cast<const char*>(create->lpCreateParams);
-  HWND child =
-      CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_BORDER | SS_LEFT, 0, 0, kTextWidth,
-                      kTextHeight, window, reinterpret_cast<HMENU>(kTextId), create->hInstance, nullptr);
+  HWND child = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_BORDER | SS_LEFT, 0, 0,
+                               helpBox.textWidth, helpBox.textHeight, window,
+                               reinterpret_cast<HMENU>(kTextId), create->hInstance, nullptr);
   if (!child) {
     MessageBoxA(window, "Can't create help box static text window.", nullptr, MB_OK);
     ReleaseCapture();
     return -1;
   }
-  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_VAR_FONT)), FALSE);
   SaveScreenBeneath(window, create);
   helpBox.keyboard = helpBox.askedByKeyboard;
+  HGDIOBJ font = GetStockObject(ANSI_VAR_FONT);
+  // The stock font is MS Sans Serif at 8 points for 96 dpi.
+  if (helpBox.dpi != kDesignDpi) font = helpBox.font = MakeStockFontForDpi(ANSI_VAR_FONT, 8, helpBox.dpi);
+  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   // The main window keeps the activation and the keyboard focus.
   ShowWindow(window, SW_SHOWNOACTIVATE);
   return 0;
@@ -107,7 +116,8 @@ LRESULT OnEraseBackground(HWND window, HDC dc) {
   if (helpBox.popup != window || !helpBox.beneath) return 0;
   HDC copy = CreateCompatibleDC(dc);
   HGDIOBJ previous = SelectObject(copy, helpBox.beneath);
-  BitBlt(dc, 0, 0, kPopupWidth, kPopupHeight, copy, 0, 0, SRCCOPY);
+  BitBlt(dc, 0, 0, helpBox.textWidth + helpBox.shadow, helpBox.textHeight + helpBox.shadow, copy, 0, 0,
+         SRCCOPY);
   SelectObject(copy, previous);
   DeleteDC(copy);
   return 1;
@@ -118,14 +128,14 @@ LRESULT OnEraseBackground(HWND window, HDC dc) {
 void OnPaint(HWND window) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
-  PatBlt(dc, kShadow, kShadow, kTextWidth, kTextHeight, PATINVERT);
+  PatBlt(dc, helpBox.shadow, helpBox.shadow, helpBox.textWidth, helpBox.textHeight, PATINVERT);
   EndPaint(window, &paint);
 }
 
 // Keeps a keyboard popup on the screen.
 POINT OnScreen(POINT origin) {
-  const int right = GetSystemMetrics(SM_CXSCREEN) - kPopupWidth;
-  const int bottom = GetSystemMetrics(SM_CYSCREEN) - kPopupHeight;
+  const int right = GetSystemMetrics(SM_CXSCREEN) - (helpBox.textWidth + helpBox.shadow);
+  const int bottom = GetSystemMetrics(SM_CYSCREEN) - (helpBox.textHeight + helpBox.shadow);
   if (origin.x > right) origin.x = right;
   if (origin.y > bottom) origin.y = bottom;
   if (origin.x < 0) origin.x = 0;
@@ -139,8 +149,18 @@ int OpenPopup(HWND owner, const char* text, POINT origin, bool keyboard) {
     helpBox.registered = true;
   }
   helpBox.askedByKeyboard = keyboard;
-  HWND popup = CreateWindowExA(0, "HELPBOX", "", WS_POPUP, origin.x, origin.y, kPopupWidth, kPopupHeight,
-                               owner, nullptr, InstanceOf(owner), const_cast<char*>(text));
+  // An open popup keeps the sizes it was made with: a second one is
+  // refused in WM_CREATE.
+  if (!helpBox.popup) {
+    helpBox.dpi = DpiOfWindow(owner);
+    helpBox.textWidth = ScaleForDpi(kTextWidth, helpBox.dpi);
+    helpBox.textHeight = ScaleForDpi(kTextHeight, helpBox.dpi);
+    helpBox.shadow = ScaleForDpi(kShadow, helpBox.dpi);
+  }
+  if (keyboard) origin = OnScreen(origin);  // with the sizes at the owner's DPI
+  HWND popup = CreateWindowExA(0, "HELPBOX", "", WS_POPUP, origin.x, origin.y,
+                               helpBox.textWidth + helpBox.shadow, helpBox.textHeight + helpBox.shadow, owner,
+                               nullptr, InstanceOf(owner), const_cast<char*>(text));
   if (!popup) {
     MessageBoxA(owner, "Can't create help box window.", nullptr, MB_OK);
     return 0;
@@ -159,7 +179,7 @@ bool ClosesKeyboardPopup(UINT message) {
 int CreateHelpBox(HWND owner, const char* text) { return OpenPopup(owner, text, PopupOrigin(), false); }
 
 int CreateHelpBoxAt(HWND owner, const char* text, POINT origin) {
-  return OpenPopup(owner, text, OnScreen(origin), true);
+  return OpenPopup(owner, text, origin, true);
 }
 
 HWND OpenedHelpBox() { return helpBox.popup; }

@@ -15,6 +15,10 @@
 ; fails ends the installer (in silent mode with exit code 2) before the
 ; shortcut and the Add/Remove entry are written.
 ;
+; The window's caption, About and the help call the program "Orb Bilingual
+; Dictionary": the Start-menu shortcut and the installed-programs list carry
+; both names, so a search for either finds it.
+;
 ; The installer is a 64-bit program like GLOSSA.EXE itself (a 32-bit one
 ; would not start under a Wine without its 32-bit part, such as Debian's
 ; wine64 alone, which the tests run on).
@@ -29,7 +33,8 @@ Target amd64-unicode
 !define PUBLISHER "Glossa project"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Glossa"
 !define UNINSTALLER "UNINSTALL.EXE"
-!define SHORTCUT "$SMPROGRAMS\Glossa.lnk"
+!define TITLE "Orb Bilingual Dictionary"
+!define SHORTCUT "$SMPROGRAMS\Glossa - ${TITLE}.lnk"
 !define FILE_LIST "UNINSTALL.LST"
 
 !include "LogicLib.nsh"
@@ -188,9 +193,10 @@ Section "Glossa"
   ${EndIf}
 
   ; The shortcut's working folder is $OUTDIR, the install folder.
-  CreateShortcut "${SHORTCUT}" "$INSTDIR\GLOSSA.EXE" "" "$INSTDIR\GLOSSA.EXE" 0
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\GLOSSA.EXE" "" "$INSTDIR\GLOSSA.EXE" 0 SW_SHOWNORMAL "" \
+    "${TITLE}, English-Spanish"
 
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT} (${TITLE})"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
@@ -206,6 +212,10 @@ SectionEnd
 ; listed name with a path in it is not taken; without a list (or with one
 ; damaged) only the names this version installs go. The folder goes only
 ; when it is empty then. A running copy is closed first.
+; The user's settings under HKCU\Software\Glossa (language, window
+; placement, history) stay, as Windows programs leave theirs: the
+; uninstaller runs as an administrator, whose HKCU may not be the user's,
+; and a reinstall finds them again.
 Section "Uninstall"
   FindWindow $0 "GLOSSA"
   ${If} $0 != 0

@@ -1,6 +1,9 @@
 #include "view/style_fonts.h"
 
+#include <string>
+
 #include "view/markup.h"
+#include "winshared/module_path.h"
 
 namespace glossa {
 namespace {
@@ -17,6 +20,8 @@ struct StyleFonts {
 };
 
 StyleFonts fonts;
+// The font file added, beside the EXE or in the working folder.
+std::string fontFile;
 
 HFONT MakeFont(int weight, BYTE italic, BYTE underline, BYTE pitchAndFamily, const char* face) {
   return CreateFontA(kFontHeight, 0, 0, 0, weight, italic, underline, 0, ANSI_CHARSET, 0, 0, 0,
@@ -33,10 +38,16 @@ void DeleteFont(HFONT& font) {
 }  // namespace
 
 void CreateStyleFonts(HWND owner) {
-  if (AddFontResourceA(kFontFile) > 0)
+  fontFile = ShippedFile(kFontFile);
+  if (AddFontResourceA(fontFile.c_str()) > 0) {
     SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
-  else
-    Report(owner, "can't add special dictionary font resource.");
+  } else {
+    // The message names the file the program looked for.
+    const std::string text =
+        "can't add special dictionary font resource " + FileBesideModule(kFontFile) + ".";
+    Report(owner, text.c_str());
+    fontFile.clear();
+  }
   if (!(fonts.special = MakeFont(0, 0, 0, DEFAULT_PITCH | FF_DONTCARE, "DICTFONT")))
     Report(owner, "can't create special font.");
   if (!(fonts.normal = MakeFont(FW_NORMAL, 0, 0, VARIABLE_PITCH, "")))
@@ -54,8 +65,11 @@ void DestroyStyleFonts() {
   DeleteFont(fonts.italic);
   DeleteFont(fonts.underline);
   DeleteFont(fonts.normal);
-  RemoveFontResourceA(kFontFile);
-  SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
+  if (!fontFile.empty()) {
+    RemoveFontResourceA(fontFile.c_str());
+    SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
+  }
+  fontFile.clear();
 }
 
 HFONT StyleFont(char code) {

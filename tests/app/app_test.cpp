@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -51,8 +52,11 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
   return true;
 }
 
-// A folder holding the program, its font and the chosen dictionaries: the
-// program opens the files beside its EXE.
+// The program's settings, as a first start finds them: none.
+void ClearSettings() { RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Glossa"); }
+
+// A folder holding a copy of the program, the font and the chosen
+// dictionaries: the program opens the files beside its EXE.
 std::string MakeFolder(const std::string& name, bool english, bool spanish) {
   char cwd[MAX_PATH];
   GetCurrentDirectoryA(MAX_PATH, cwd);
@@ -96,6 +100,8 @@ int32_t WordNumber(const char* word, int language) {
 struct Process {
   PROCESS_INFORMATION info{};
   HWND dialog = nullptr;
+  // Each start finds no settings unless a test means to see them kept.
+  bool keepSettings = false;
 
   Process() = default;
   Process(const Process&) = delete;
@@ -104,16 +110,19 @@ struct Process {
   // mutex for the tests after it.
   ~Process() { Kill(); }
 
-  // Starts the program in folder, with the arguments after its name on the
-  // command line; false when it could not be started.
-  bool Start(const std::string& folder, int showState = -1, const std::string& arguments = "") {
+  // Starts the copy of the program in folder (or `exe`), with folder as its
+  // working folder and the arguments after its name on the command line;
+  // false when it could not be started.
+  bool Start(const std::string& folder, int showState = -1, const std::string& arguments = "",
+             std::string exe = "") {
+    if (exe.empty()) exe = folder + "\\GLOSSA.EXE";
+    if (!keepSettings) ClearSettings();
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     if (showState >= 0) {
       startup.dwFlags = STARTF_USESHOWWINDOW;
       startup.wShowWindow = static_cast<WORD>(showState);
     }
-    const std::string exe = folder + "\\GLOSSA.EXE";
     std::string command = "\"" + exe + "\"";
     if (!arguments.empty()) command += " " + arguments;
     if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
@@ -355,7 +364,7 @@ TEST_F(RunningProgram, LookupListsEveryHeadwordOfAnInflectedForm) {
     EXPECT_EQ(app.MatchesSelection(), 0);
     EXPECT_EQ(app.CurrentWord(), expected[0]);
     EXPECT_EQ(app.EditText(), c.typed);
-    EXPECT_EQ(app.History().back(), c.typed);
+    EXPECT_EQ(app.History().front(), c.typed);
   }
 }
 
@@ -372,15 +381,17 @@ TEST_F(RunningProgram, AWordLikeNothingStandsWhereItWouldBeFiledWithTheMatchesLi
   const int32_t last = WordNumber("walk", kLanguageEnglish) + 1;
   for (const Case& c : {Case{"xyzzy", last}, Case{"1999", 0}, Case{"", 0}}) {
     SCOPED_TRACE(c.typed);
-    const size_t history = app.History().size();
     app.LookUp("cities");
     ASSERT_NE(app.CurrentWord(), 0);
     app.LookUp(c.typed);
     EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == c.at; }));
     EXPECT_TRUE(app.Matches().empty());
     EXPECT_FALSE(IsWindowEnabled(app.Item(IDC_MATCHES)));
-    // An empty word joins no history; the others do.
-    EXPECT_EQ(app.History().size(), history + (c.typed[0] ? 2 : 1));
+    // An empty word joins no history; the others go first, each once.
+    const std::vector<std::string> words = app.History();
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.front(), c.typed[0] ? c.typed : "cities");
+    EXPECT_EQ(std::count(words.begin(), words.end(), "cities"), 1);
   }
 }
 
@@ -448,7 +459,7 @@ TEST_F(RunningProgram, AWordOfTheOtherDictionaryIsOfferedAndEnterShowsItThere) {
   app.Settle();
   EXPECT_EQ(app.EditText(), "house");
   EXPECT_EQ(app.Matches(), std::vector<int32_t>{house});
-  EXPECT_EQ(app.History().back(), "house");
+  EXPECT_EQ(app.History().front(), "house");
   app.FocusOn(app.Item(IDC_EDIT_BOX));
 }
 
@@ -762,6 +773,10 @@ TEST_F(RunningProgram, RightClicksShowTheSentenceOfThePartClicked) {
        "This is the menu.\nChoose Help for more information."},
       {"minimize button", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTREDUCE, 0); },
        "This is the reduce button.  If you click here the window will become an icon."},
+      {"maximize button", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTZOOM, 0); },
+       "This is the maximize button.  If you click here the window will fill the screen."},
+      {"sizing border", [] { PostMessageA(app.dialog, WM_NCRBUTTONDOWN, HTBOTTOMRIGHT, 0); },
+       "Drag the edge of the window to make it larger or smaller."},
       // The label's id -1 is no id GetDlgItem can find: look it up by text.
       {"label", [&] { PostMessageA(app.dialog, WM_RBUTTONDOWN, MK_RBUTTON, middleOf(label)); }, nullptr},
       {"empty part of the dialog",
@@ -873,7 +888,7 @@ TEST_F(RunningProgram, F7LooksUpTheWordAtTheEntryViewsCaretInTheOtherDictionary)
   app.Settle();
   EXPECT_EQ(app.EditText(), "house");
   EXPECT_EQ(app.Matches(), std::vector<int32_t>{house});
-  EXPECT_EQ(app.History().size(), history + 1);
+  EXPECT_EQ(app.History().front(), "house");
   app.FocusOn(app.Item(IDC_EDIT_BOX));
 }
 
@@ -1006,6 +1021,8 @@ TEST(WordFromOutside, TheFirstCopyLooksUpItsWordAndEachLaterStartHandsItsWordOve
     })) << first.EditText();
     EXPECT_TRUE(WaitFor([&] { return !IsIconic(first.dialog) && GetForegroundWindow() == first.dialog; }));
     first.Settle();
+    // A word from outside joins the history as a typed one does.
+    EXPECT_EQ(first.History().front(), c.typed);
   }
 
   // Data no start of the program sends is refused and changes nothing.
@@ -1211,6 +1228,238 @@ TEST(MissingDictionaries, WithNeitherItEndsWithExitCodeOne) {
   ASSERT_TRUE(app.Start(MakeFolder("none", false, false)));
   EXPECT_EQ(app.ExitCode(15000), 1);
   app.Kill();
+}
+
+// ---------------------------------------------------------------------------
+// The window's frame: resizing, its smallest size, the folder it starts in,
+// Back and Forward, and what it remembers from one run to the next.
+
+// A control's rectangle in the dialog's client coordinates.
+RECT ClientRectOf(HWND dialog, HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+bool SameRect(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; }
+
+class Frame : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    app.Kill();
+    ClearSettings();
+  }
+
+  // Every laid-out control's rectangle, the label found as the one static.
+  std::vector<RECT> Rects() const {
+    std::vector<RECT> rects;
+    for (HWND child = GetWindow(app.dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      rects.push_back(ClientRectOf(app.dialog, child));
+    }
+    return rects;
+  }
+
+  // Resizes the main window and waits until the entry view has followed.
+  void Resize(int width, int height) {
+    const RECT before = ClientRectOf(app.dialog, app.Item(IDC_ENTRY_VIEW));
+    SetWindowPos(app.dialog, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    app.Settle();
+    WaitFor([&] { return !SameRect(ClientRectOf(app.dialog, app.Item(IDC_ENTRY_VIEW)), before); }, 2000);
+  }
+
+  Process app;
+};
+
+TEST_F(Frame, TheEntryViewAndTheListsTakeAResizedWindowsRoomAndTheTemplateIsTheSmallest) {
+  ASSERT_TRUE(app.Start(MakeFolder("resize", true, true)));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  const LONG style = GetWindowLongA(app.dialog, GWL_STYLE);
+  EXPECT_TRUE(style & WS_THICKFRAME);
+  EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+
+  RECT window{}, client{};
+  GetWindowRect(app.dialog, &window);
+  GetClientRect(app.dialog, &client);
+  const std::vector<RECT> smallest = Rects();
+
+  const RECT view = ClientRectOf(app.dialog, app.Item(IDC_ENTRY_VIEW));
+  const RECT list = ClientRectOf(app.dialog, app.Item(IDC_WORD_LIST));
+  const RECT matches = ClientRectOf(app.dialog, app.Item(IDC_MATCHES));
+  const RECT language = ClientRectOf(app.dialog, app.Item(IDC_SPANISH));
+  const RECT lookup = ClientRectOf(app.dialog, app.Item(IDC_LOOKUP));
+
+  Resize(1000, 740);
+  RECT bigClient{};
+  GetClientRect(app.dialog, &bigClient);
+  const RECT bigView = ClientRectOf(app.dialog, app.Item(IDC_ENTRY_VIEW));
+  const RECT bigList = ClientRectOf(app.dialog, app.Item(IDC_WORD_LIST));
+  const RECT bigMatches = ClientRectOf(app.dialog, app.Item(IDC_MATCHES));
+  const RECT bigLanguage = ClientRectOf(app.dialog, app.Item(IDC_SPANISH));
+  EXPECT_GE((bigView.right - bigView.left) - (view.right - view.left), 250);
+  EXPECT_GE((bigView.bottom - bigView.top) - (view.bottom - view.top), 250);
+  EXPECT_GE((bigList.bottom - bigList.top) - (list.bottom - list.top), 200);
+  // The right column keeps its distance to the right edge, the Matches list
+  // its distance to the bottom (within a row: the list box keeps a whole
+  // number of rows); the Lookup button stays at the top left.
+  EXPECT_EQ(bigClient.right - bigLanguage.left, client.right - language.left);
+  EXPECT_EQ(bigClient.right - bigList.right, client.right - list.right);
+  const auto row = static_cast<LONG>(SendMessageA(app.Item(IDC_MATCHES), LB_GETITEMHEIGHT, 0, 0));
+  EXPECT_LT(std::abs((bigClient.bottom - bigMatches.bottom) - (client.bottom - matches.bottom)), row);
+  EXPECT_TRUE(SameRect(ClientRectOf(app.dialog, app.Item(IDC_LOOKUP)), lookup));
+  EXPECT_LE(bigView.right, bigList.left);
+
+  // Asked for less than the template, the window keeps its smallest size
+  // and the controls their places.
+  Resize(200, 150);
+  RECT small{};
+  GetWindowRect(app.dialog, &small);
+  EXPECT_EQ(small.right - small.left, window.right - window.left);
+  EXPECT_EQ(small.bottom - small.top, window.bottom - window.top);
+  EXPECT_EQ(Rects().size(), smallest.size());
+  for (size_t i = 0; i < smallest.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(SameRect(Rects()[i], smallest[i]));
+  }
+  Resize(window.right - window.left, window.bottom - window.top);
+  for (size_t i = 0; i < smallest.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(SameRect(Rects()[i], smallest[i]));
+  }
+}
+
+TEST_F(Frame, ItStartsFromAnyWorkingFolderWithTheFilesBesideItsExe) {
+  const std::string program = MakeFolder("beside", true, true);
+  const std::string elsewhere = MakeFolder("elsewhere", false, false);
+  DeleteFileA((elsewhere + "\\GLOSSA.EXE").c_str());
+  DeleteFileA((elsewhere + "\\DICTFONT.FON").c_str());
+  ASSERT_TRUE(app.Start(elsewhere, -1, "", program + "\\GLOSSA.EXE"));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  EXPECT_EQ(app.Language(), kLanguageSpanish);
+  // Both dictionaries open: the switch goes there and back.
+  app.UseLanguage(kLanguageEnglish);
+  app.LookUp("went");
+  EXPECT_EQ(app.Matches(), std::vector<int32_t>{WordNumber("go", kLanguageEnglish)});
+  app.UseLanguage(kLanguageSpanish);
+  EXPECT_EQ(app.Language(), kLanguageSpanish);
+  EXPECT_EQ(app.ExitCode(0), -2);  // still running
+}
+
+TEST_F(Frame, BackAndForwardWalkTheHeadwordsShownByKeysMouseButtonsAndMenu) {
+  ASSERT_TRUE(app.Start(MakeFolder("back", true, true)));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  app.UseLanguage(kLanguageEnglish);
+  const int32_t go = WordNumber("go", kLanguageEnglish), city = WordNumber("city", kLanguageEnglish);
+  app.LookUp("went");
+  app.LookUp("cities");
+  ASSERT_EQ(app.CurrentWord(), city);
+  HWND view = app.Item(IDC_ENTRY_VIEW);
+  struct Step {
+    const char* name;
+    std::function<void()> press;
+    int32_t shown;
+  };
+  const Step steps[] = {
+      {"Alt+Left", [&] { PostMessageA(app.EditChild(), WM_SYSKEYDOWN, VK_LEFT, 1 | (1 << 29)); }, go},
+      {"Alt+Right", [&] { PostMessageA(app.EditChild(), WM_SYSKEYDOWN, VK_RIGHT, 1 | (1 << 29)); }, city},
+      {"mouse back button", [&] { PostMessageA(view, WM_XBUTTONUP, MAKEWPARAM(0, XBUTTON1), 0); }, go},
+      {"mouse forward button", [&] { PostMessageA(view, WM_XBUTTONUP, MAKEWPARAM(0, XBUTTON2), 0); }, city},
+      {"Back on the menu", [&] { app.Command(IDM_BACK); }, go},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.press();
+    EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == step.shown; }));
+    app.Settle();
+  }
+  // A new headword after Back drops the forward part: Forward has nowhere
+  // to go, Back returns through the new one.
+  const int32_t walk = WordNumber("walk", kLanguageEnglish);
+  app.LookUp("walks");
+  ASSERT_EQ(app.CurrentWord(), walk);
+  app.Command(IDM_FORWARD);
+  app.Settle();
+  EXPECT_EQ(app.CurrentWord(), walk);
+  app.Command(IDM_BACK);
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == go; }));
+  // Back into the other dictionary switches to it: past the first Spanish
+  // headword the switch showed, to go.
+  app.UseLanguage(kLanguageSpanish);
+  app.LookUp("tuvieron");
+  app.Command(IDM_BACK);
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == 0; }));
+  app.Settle();
+  EXPECT_EQ(app.Language(), kLanguageSpanish);
+  app.Command(IDM_BACK);
+  EXPECT_TRUE(WaitFor([&] { return app.Language() == kLanguageEnglish && app.CurrentWord() == go; }));
+  app.Settle();
+  EXPECT_EQ(app.CurrentWord(), go);
+}
+
+TEST_F(Frame, TheHistoryHoldsEveryLookedUpWordOnceMostRecentFirst) {
+  ASSERT_TRUE(app.Start(MakeFolder("history", true, true)));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  app.UseLanguage(kLanguageEnglish);
+  for (const char* word : {"went", "cities", "WENT", "walks"}) app.LookUp(word);
+  EXPECT_EQ(app.History(), (std::vector<std::string>{"walks", "WENT", "cities"}));
+  // A headword chosen in the Matches list joins it too.
+  app.FocusOn(app.Item(IDC_MATCHES));
+  app.Key(app.Item(IDC_MATCHES), VK_DOWN);
+  EXPECT_TRUE(WaitFor([&] { return !app.History().empty() && app.History().front() == "walk"; }));
+  EXPECT_EQ(app.History().size(), 4u);
+}
+
+TEST_F(Frame, ClosedItStartsAgainInTheLanguagePlaceAndHistoryItHad) {
+  const std::string folder = MakeFolder("remember", true, true);
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  app.UseLanguage(kLanguageEnglish);
+  app.LookUp("went");
+  app.LookUp("cities");
+  SetWindowPos(app.dialog, nullptr, 40, 50, 640, 480, SWP_NOZORDER | SWP_NOACTIVATE);
+  app.Settle();
+  RECT placed{};
+  GetWindowRect(app.dialog, &placed);
+  PostMessageA(app.dialog, WM_CLOSE, 0, 0);
+  ASSERT_EQ(app.ExitCode(15000), 0);
+  app.Kill();
+
+  // Started minimized, as before it opens in its normal state.
+  app.keepSettings = true;
+  ASSERT_TRUE(app.Start(folder, SW_SHOWMINNOACTIVE));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  EXPECT_FALSE(IsIconic(app.dialog));
+  EXPECT_EQ(app.Language(), kLanguageEnglish);
+  EXPECT_EQ(app.History(), (std::vector<std::string>{"cities", "went"}));
+  RECT restored{};
+  GetWindowRect(app.dialog, &restored);
+  EXPECT_TRUE(SameRect(restored, placed));
+  app.Kill();
+
+  // Saved on a monitor that is gone, the window comes back on the screen.
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  placement.showCmd = SW_SHOWNORMAL;
+  placement.rcNormalPosition = {30000, 30000, 30640, 30480};
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Glossa", 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                            nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExA(key, "Placement", 0, REG_BINARY, reinterpret_cast<const BYTE*>(&placement),
+                 sizeof placement);
+  RegCloseKey(key);
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  app.Settle();
+  GetWindowRect(app.dialog, &restored);
+  EXPECT_NE(MonitorFromRect(&restored, MONITOR_DEFAULTTONULL), nullptr);
+  EXPECT_EQ(restored.right - restored.left, 640);
 }
 
 }  // namespace

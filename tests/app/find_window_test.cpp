@@ -230,6 +230,13 @@ TEST_F(FindWindowTest, EnterAndDoubleClickMakeTheChosenHeadwordCurrent) {
   EXPECT_EQ(SelectedRow(), "cat");
   Key(FindEdit(), VK_RETURN);
   EXPECT_TRUE(WaitFor([] { return CurrentWord() == WordNumber("cat"); }));
+  // Each chosen headword joins the main edit box's history, the last first.
+  char first[64] = {}, second[64] = {};
+  HWND history = GetDlgItem(mainDialog, IDC_EDIT_BOX);
+  SendMessageA(history, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
+  SendMessageA(history, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(second));
+  EXPECT_STREQ(first, "cat");
+  EXPECT_STREQ(second, "catalog");
 
   // A double click on catalog's row.
   RECT rect{};

@@ -104,7 +104,7 @@ check "README.txt names the version" grep -q "Glossa $version" "$stage/README.tx
 
 echo "== installer $(basename "$setup")"
 folder="$WINEPREFIX/drive_c/Program Files/Glossa"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Glossa.lnk"
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Glossa - Orb Bilingual Dictionary.lnk"
 # A silent installer asks nothing: a dialog would hold it until the timeout.
 check "silent install ends with status 0" timeout 120 wine "$setup" /S
 timeout 60 wineserver -w
@@ -124,7 +124,7 @@ while IFS='|' read -r name want; do
   got="$(reg_value "$name")"
   [ "$got" = "$want" ] && pass || fail "registry $name: \"$got\", want \"$want\""
 done <<EOF
-DisplayName|Glossa
+DisplayName|Glossa (Orb Bilingual Dictionary)
 DisplayVersion|$version
 Publisher|Glossa project
 InstallLocation|C:\\Program Files\\Glossa

@@ -44,26 +44,30 @@ TEST(VersionResource, NumbersAndStringsCarryTheProjectVersion) {
   struct Translation {
     WORD language, codePage;
   }* translation = nullptr;
-  ASSERT_TRUE(
-      VerQueryValueA(data.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
+  ASSERT_TRUE(VerQueryValueA(data.data(), "\\VarFileInfo\\Translation",
+                             reinterpret_cast<void**>(&translation), &length));
   ASSERT_GE(length, sizeof(Translation));
   char block[64];
-  std::snprintf(block, sizeof block, "\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
+  std::snprintf(block, sizeof block, "\\StringFileInfo\\%04x%04x\\", translation->language,
+                translation->codePage);
 
   const struct {
     const char* key;
     std::string value;  // empty: any text but an empty one
   } strings[] = {
-      {"CompanyName", "Glossa project"},     {"ProductName", "Glossa"},
-      {"FileVersion", GLOSSA_EXPECTED},      {"ProductVersion", GLOSSA_EXPECTED},
-      {"OriginalFilename", "GLOSSA.EXE"},    {"FileDescription", ""},
+      {"CompanyName", "Glossa project"},
+      {"ProductName", "Glossa"},
+      {"FileVersion", GLOSSA_EXPECTED},
+      {"ProductVersion", GLOSSA_EXPECTED},
+      {"OriginalFilename", "GLOSSA.EXE"},
+      {"FileDescription", "Glossa - Orb Bilingual Dictionary (English-Spanish)"},
       {"LegalCopyright", ""},
   };
   for (const auto& s : strings) {
     SCOPED_TRACE(s.key);
     char* text = nullptr;
-    ASSERT_TRUE(VerQueryValueA(data.data(), (std::string(block) + s.key).c_str(), reinterpret_cast<void**>(&text),
-                               &length));
+    ASSERT_TRUE(VerQueryValueA(data.data(), (std::string(block) + s.key).c_str(),
+                               reinterpret_cast<void**>(&text), &length));
     ASSERT_NE(text, nullptr);
     if (s.value.empty()) {
       EXPECT_GT(std::string(text).size(), 0u);
