@@ -12,8 +12,17 @@
 
 namespace glossa {
 
+// How a line of the table ended: at a line break or the end of the text, or
+// cut by the wrapping (a soft end), which drops the break character there
+// (none when a line was cut at its byte limit without one).
+struct LineEnd {
+  bool wrapped = false;
+  char dropped = 0;  // the break character a wrap dropped, or 0
+};
+
 struct LineTable {
   std::vector<std::string> lines;  // line strings without their zero byte
+  std::vector<LineEnd> ends;       // one for each line string
   bool truncated = false;          // the text needed more than kMaxLines lines
 };
 
@@ -33,5 +42,8 @@ const char* GetLineText(const LineTable& table, int index);
 
 // Length of the line string at `index` (0 outside the table).
 int LineLength(const LineTable& table, int index);
+
+// How the line at `index` ended (a hard end outside the table).
+LineEnd LineEnding(const LineTable& table, int index);
 
 }  // namespace glossa

@@ -4,12 +4,15 @@
 // bar and the painting.
 #pragma once
 
+#include <string>
+
 #include "winshared/wheel_steps.h"
 #include "view/line_table.h"
 #include "view/text_device.h"
 
 namespace glossa {
 
+// The row height at 96 dpi and 100 %: the style fonts' height.
 constexpr int kRowHeight = 20;
 
 struct ViewModel {
@@ -30,6 +33,7 @@ struct ViewModel {
   int viewWidth = 0;
   int rowsHeight = 0;
   int rows = 0;
+  int rowHeight = kRowHeight;  // pixels a row, the style fonts' height
 };
 
 // What a vertical move changed: nothing, the caret row only, or the top line.
@@ -47,7 +51,8 @@ struct SelectionColumns {
   int end = -1;
 };
 
-// Rows and widths from the client area; fixed for the view's life.
+// Rows and widths from the client area and the row height; set again when
+// the DPI or the zoom changes the row height.
 void SetViewGeometry(ViewModel& view, int clientWidth, int clientHeight);
 // Back to the top of an empty text (the line strings stay).
 void ResetView(ViewModel& view);
@@ -97,6 +102,13 @@ SelectionColumns LineSelectionColumns(const SelectionRange& range, int line);
 // buffer, stores at most `limit` bytes and a zero after them; without one,
 // only counts (no limit). Returns the count.
 int GetSelectedText(const ViewModel& view, char* buffer, int limit);
+
+// The selection as entry text, for the clipboard: the selected bytes with
+// the style code in effect where it starts (so the special face can be told
+// from the normal text), a line break where a line of the entry ends, and
+// where the view only wrapped a line the break character it dropped there;
+// nothing of the rows past the text's last line. Empty without a selection.
+std::string SelectedEntryText(const ViewModel& view);
 
 bool IsWordLetter(char c);
 // The word for a lookup into a buffer of `size` bytes (zero included): the

@@ -160,5 +160,36 @@ TEST(BreakIntoLinesLimits, LongLineIsCutAtItsLastBreakCharacter) {
   for (const std::string& line : table.lines) EXPECT_LE(line.size(), size_t{kMaxLineBytes} + 1);
 }
 
+// How each line ended: what the copy of a selection puts between lines.
+TEST(BreakIntoLinesEnds, TellWrapsFromLineBreaks) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int width;
+    std::vector<LineEnd> ends;
+  };
+  const Case cases[] = {
+      {"line breaks and the end", "ab\ncd", 100, {{false, 0}, {false, 0}}},
+      {"a wrap drops its space", "one two three", 80, {{true, ' '}, {false, 0}}},
+      {"a wrap drops a tab", "one two\tthree", 80, {{true, '\t'}, {false, 0}}},
+      {"a wrap, then a line break", "one two three\nx", 80, {{true, ' '}, {false, 0}, {false, 0}}},
+      {"a cut at the byte limit drops nothing", std::string(1500, 'x'), 100, {{true, 0}, {false, 0}}},
+  };
+  for (const Case& c : cases) {
+    FakeTextDevice device;
+    LineTable table;
+    BreakIntoLines(table, device, c.text.c_str(), c.width);
+    ASSERT_EQ(table.ends.size(), table.lines.size()) << c.name;
+    ASSERT_EQ(table.ends.size(), c.ends.size()) << c.name;
+    for (size_t i = 0; i < c.ends.size(); ++i) {
+      EXPECT_EQ(table.ends[i].wrapped, c.ends[i].wrapped) << c.name << ", line " << i;
+      EXPECT_EQ(table.ends[i].dropped, c.ends[i].dropped) << c.name << ", line " << i;
+    }
+  }
+  LineTable table;
+  EXPECT_FALSE(LineEnding(table, 0).wrapped);
+  EXPECT_FALSE(LineEnding(table, -1).wrapped);
+}
+
 }  // namespace
 }  // namespace glossa
