@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "winshared/wheel_steps.h"
 #include "view/line_table.h"
 #include "view/text_device.h"
+#include "winshared/wheel_steps.h"
 
 namespace glossa {
 

@@ -15,12 +15,12 @@ struct WysiwygView {
   ViewModel model;
   HWND window = nullptr;
   HWND parent = nullptr;
-  HDC dc = nullptr;  // the window's own device context, kept for its life
-  std::string text;  // the entry as set, markup included: what screen readers get
-  WheelSteps wheel;  // wheel turn not yet worth a line
-  int dpi = 96;      // the window's DPI the fonts are made for
-  int zoom = 100;    // text size in percent, one of kZoomSteps
-  int zoomWheel = 0; // Ctrl+wheel turn not yet worth a zoom step
+  HDC dc = nullptr;   // the window's own device context, kept for its life
+  std::string text;   // the entry as set, markup included: what screen readers get
+  WheelSteps wheel;   // wheel turn not yet worth a line
+  int dpi = 96;       // the window's DPI the fonts are made for
+  int zoom = 100;     // text size in percent, one of kZoomSteps
+  int zoomWheel = 0;  // Ctrl+wheel turn not yet worth a zoom step
 };
 
 WysiwygView& TheView();

@@ -21,11 +21,11 @@ inline UINT WindowDpi(HWND window) {
   using AwarenessOfWindow = DPI_AWARENESS_CONTEXT(WINAPI*)(HWND);
   using AwarenessOfContext = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
   HMODULE user = GetModuleHandleA("user32.dll");
-  auto dpiFor = user ? reinterpret_cast<DpiForWindow>(
-                           reinterpret_cast<void*>(GetProcAddress(user, "GetDpiForWindow")))
-                     : nullptr;
-  auto contextOf = user ? reinterpret_cast<AwarenessOfWindow>(reinterpret_cast<void*>(
-                              GetProcAddress(user, "GetWindowDpiAwarenessContext")))
+  auto dpiFor =
+      user ? reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(GetProcAddress(user, "GetDpiForWindow")))
+           : nullptr;
+  auto contextOf = user ? reinterpret_cast<AwarenessOfWindow>(
+                              reinterpret_cast<void*>(GetProcAddress(user, "GetWindowDpiAwarenessContext")))
                         : nullptr;
   auto awarenessOf = user ? reinterpret_cast<AwarenessOfContext>(reinterpret_cast<void*>(
                                 GetProcAddress(user, "GetAwarenessFromDpiAwarenessContext")))

@@ -292,8 +292,7 @@ TEST_F(ViewModelTest, CopiedTextKeepsTheEntrysLinesAndItsSymbols) {
       // "one two" / "three" / "four" in a view 100 pixels wide
       {"wrapped lines are one line", "\x01one\x05 two three four\nnext", 0, 0, 3, 5,
        u"one two three four\r\nnext"},
-      {"a wrap inside the selection keeps its space", "\x01one\x05 two three four", 0, 6, 1, 3,
-       u"two th"},
+      {"a wrap inside the selection keeps its space", "\x01one\x05 two three four", 0, 6, 1, 3, u"two th"},
       {"the symbols of the special face", "ten \x04te\xA8ne\x96\x05.", 0, 0, 0, 14, u"ten te\u02C8ne\u027E."},
       {"a start inside the special face", "ten \x04te\xA8ne\x96\x05.", 0, 8, 0, 14, u"\u02C8ne\u027E."},
       {"a start after the special span", "\x04\x80\x05 t\xE9", 0, 3, 0, 6, u" t\u00E9"},

@@ -9,9 +9,9 @@ TEST(Zoom, StepsGoUpAndDownAndStopAtTheEnds) {
   struct {
     int from, in, out;
   } cases[] = {
-      {100, 110, 90}, {80, 90, 80},     {250, 250, 200}, {125, 150, 110},
-      {130, 150, 110},  // between steps: from the nearest, 125
-      {0, 90, 80},      {1000, 250, 200}, {-40, 90, 80},
+      {100, 110, 90},  {80, 90, 80},     {250, 250, 200},
+      {125, 150, 110}, {130, 150, 110},  // between steps: from the nearest, 125
+      {0, 90, 80},     {1000, 250, 200}, {-40, 90, 80},
   };
   for (auto c : cases) {
     EXPECT_EQ(ZoomIn(c.from), c.in) << c.from;
@@ -35,14 +35,14 @@ TEST(Zoom, PixelsAtADpiAndAZoom) {
   struct {
     int pixels, dpi, percent, scaled;
   } cases[] = {
-      {20, 96, 100, 20},  {20, 144, 100, 30}, {20, 120, 100, 25}, {20, 192, 100, 40},
-      {20, 96, 200, 40},  {20, 144, 250, 75}, {20, 96, 80, 16},   {20, 96, 90, 18},
-      {20, 0, 100, 20},   // no DPI known: 96
-      {20, 96, 0, 1},     // never below one pixel
-      {16, 120, 110, 22}, // 21.99 rounds up
+      {20, 96, 100, 20},  {20, 144, 100, 30}, {20, 120, 100, 25}, {20, 192, 100, 40}, {20, 96, 200, 40},
+      {20, 144, 250, 75}, {20, 96, 80, 16},   {20, 96, 90, 18},   {20, 0, 100, 20},  // no DPI known: 96
+      {20, 96, 0, 1},                                                                // never below one pixel
+      {16, 120, 110, 22},                                                            // 21.99 rounds up
   };
   for (auto c : cases)
-    EXPECT_EQ(ScaledPixels(c.pixels, c.dpi, c.percent), c.scaled) << c.pixels << " " << c.dpi << " " << c.percent;
+    EXPECT_EQ(ScaledPixels(c.pixels, c.dpi, c.percent), c.scaled)
+        << c.pixels << " " << c.dpi << " " << c.percent;
 }
 
 }  // namespace
