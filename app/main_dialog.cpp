@@ -14,11 +14,12 @@
 #include "app/lookup.h"
 #include "app/open_language.h"
 #include "app/outside_word.h"
+#include "app/window_keys.h"
 #include "auxwin/about.h"
-#include "winshared/register_class.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
 #include "view/wysiwyg_msgs.h"
+#include "winshared/register_class.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace glossa {
@@ -125,6 +126,7 @@ INT_PTR OnInitDialog(HWND dialog) {
   SubclassDialogControls(dialog);
   InstallEnyeKey(dialog);
   InstallFindKey(dialog);
+  InstallWindowKeys(dialog);
   // A word of the command line is looked up once the dialog runs.
   PostQueuedOutsideWord(dialog);
   return FALSE;  // the focus has been set
@@ -136,6 +138,7 @@ INT_PTR OnDestroy(HWND dialog) {
   UnsubclassDialogControls(dialog);
   RemoveEnyeKey();
   RemoveFindKey();
+  RemoveWindowKeys();
   return FALSE;
 }
 
