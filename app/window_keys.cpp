@@ -1,8 +1,7 @@
 #include "app/window_keys.h"
 
 #include "app/app_ids.h"
-#include "view/wysiwyg_msgs.h"
-#include "view/zoom.h"
+#include "view/wysiwyg.h"
 #include "winshared/settings.h"
 
 namespace glossa {
@@ -13,7 +12,6 @@ constexpr char kZoomSetting[] = "Zoom";  // percent, a DWORD
 struct WindowKeys {
   HWND dialog = nullptr;
   HHOOK hook = nullptr;
-  int zoomWheel = 0;  // Ctrl+wheel turn not yet worth a step
 };
 
 WindowKeys keys;
@@ -39,23 +37,6 @@ void SetZoom(int zoom) {
 
 int Zoom() { return static_cast<int>(SendDlgItemMessageA(keys.dialog, IDC_ENTRY_VIEW, WVM_GETZOOM, 0, 0)); }
 
-// The zoom a key asks for with Ctrl held, or 0.
-int ZoomForKey(WPARAM key) {
-  switch (key) {
-    case VK_OEM_PLUS:
-    case VK_ADD:
-      return ZoomIn(Zoom());
-    case VK_OEM_MINUS:
-    case VK_SUBTRACT:
-      return ZoomOut(Zoom());
-    case '0':
-    case VK_NUMPAD0:
-      return kDefaultZoom;
-    default:
-      return 0;
-  }
-}
-
 // True when the message was a key of ours and is taken.
 bool TakeKey(const MSG& msg) {
   if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0) return false;
@@ -64,17 +45,18 @@ bool TakeKey(const MSG& msg) {
     return true;
   }
   if (!InMainWindow(msg.hwnd)) return false;
-  const int zoom = ZoomForKey(msg.wParam);
+  const int zoom = ZoomForKey(msg.wParam, Zoom());
   if (zoom == 0) return false;
   SetZoom(zoom);
   return true;
 }
 
+// Ctrl+wheel over any control: the entry view zooms as for a turn over it.
 bool TakeWheel(const MSG& msg) {
   if (!(GET_KEYSTATE_WPARAM(msg.wParam) & MK_CONTROL) || !InMainWindow(msg.hwnd)) return false;
-  keys.zoomWheel += GET_WHEEL_DELTA_WPARAM(msg.wParam);
-  for (; keys.zoomWheel >= WHEEL_DELTA; keys.zoomWheel -= WHEEL_DELTA) SetZoom(ZoomIn(Zoom()));
-  for (; keys.zoomWheel <= -WHEEL_DELTA; keys.zoomWheel += WHEEL_DELTA) SetZoom(ZoomOut(Zoom()));
+  const int before = Zoom();
+  SendDlgItemMessageA(keys.dialog, IDC_ENTRY_VIEW, WM_MOUSEWHEEL, msg.wParam, msg.lParam);
+  if (Zoom() != before) WriteSettingDword(kZoomSetting, static_cast<DWORD>(Zoom()));
   return true;
 }
 

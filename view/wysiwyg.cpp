@@ -143,12 +143,30 @@ void ApplyScale() {
   TakeText(view.model, device, view.text.c_str());
   if (view.model.focus) {
     DestroyCaret();
-    CreateCaret(view.window, nullptr, 2, height);
+    CreateCaret(view.window, nullptr, CaretWidth(), height);
     ShowCaret(view.window);
   }
   MoveSystemCaret();
   UpdateScrollBox();
   RepaintView(true);
+}
+
+int CaretWidth() { return ScaledPixels(2, theView.dpi, kDefaultZoom); }
+
+int ZoomForKey(WPARAM key, int zoom) {
+  switch (key) {
+    case VK_OEM_PLUS:
+    case VK_ADD:
+      return ZoomIn(zoom);
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT:
+      return ZoomOut(zoom);
+    case '0':
+    case VK_NUMPAD0:
+      return kDefaultZoom;
+    default:
+      return 0;
+  }
 }
 
 int SetZoom(int percent) {

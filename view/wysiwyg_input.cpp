@@ -6,6 +6,7 @@
 #include "view/clipboard.h"
 #include "view/entry_code_page.h"
 #include "view/readable_text.h"
+#include "view/wysiwyg.h"
 #include "view/wysiwyg_msgs.h"
 #include "view/wysiwyg_view.h"
 #include "view/zoom.h"
@@ -13,7 +14,6 @@
 namespace glossa {
 namespace {
 
-constexpr int kCaretWidth = 2;
 constexpr UINT kScrollInterval = 50;  // milliseconds
 
 bool KeyIsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
@@ -37,24 +37,6 @@ bool IsModifierKey(WPARAM key) {
       return true;
     default:
       return false;
-  }
-}
-
-// The zoom a Ctrl key asks for: Ctrl+Plus larger, Ctrl+Minus smaller,
-// Ctrl+0 the default size; 0 for any other key.
-int ZoomForKey(WPARAM key, int zoom) {
-  switch (key) {
-    case VK_OEM_PLUS:
-    case VK_ADD:
-      return ZoomIn(zoom);
-    case VK_OEM_MINUS:
-    case VK_SUBTRACT:
-      return ZoomOut(zoom);
-    case '0':
-    case VK_NUMPAD0:
-      return kDefaultZoom;
-    default:
-      return 0;
   }
 }
 
@@ -101,7 +83,7 @@ void MoveHorizontally(Horizontal move) {
 
 void OnSetFocus(HWND window) {
   ViewModel& model = TheView().model;
-  CreateCaret(window, nullptr, kCaretWidth, model.rowHeight);
+  CreateCaret(window, nullptr, CaretWidth(), model.rowHeight);
   SetCaretPos(model.caretX, model.caretY);
   ShowCaret(window);
   model.selection = false;

@@ -53,6 +53,8 @@ void OnMouseWheel(HWND window, WPARAM keys, int delta);
 void ApplyScale();
 // Takes the zoom step nearest to `percent`; returns the zoom taken.
 int SetZoom(int percent);
+// The caret's width in pixels at the view's DPI.
+int CaretWidth();
 
 // WM_GETOBJECT: the view as a read-only text whose value is the entry
 // (wysiwyg_accessible.cpp).
