@@ -22,6 +22,17 @@ LineEnd LineEnding(const LineTable& table, int index) {
   return table.ends[static_cast<size_t>(index)];
 }
 
+int LineAtTextOffset(const LineTable& table, int offset) {
+  int line = 0;
+  for (size_t i = 0; i < table.starts.size() && table.starts[i] <= offset; ++i) line = static_cast<int>(i);
+  return line;
+}
+
+int LineTextOffset(const LineTable& table, int index) {
+  if (index < 0 || index >= static_cast<int>(table.starts.size())) return 0;
+  return table.starts[static_cast<size_t>(index)];
+}
+
 namespace {
 
 struct Breaker {
@@ -41,6 +52,7 @@ struct Breaker {
     line.append(text + start, text + end);
     table.lines.push_back(std::move(line));
     table.ends.push_back(ending);
+    table.starts.push_back(start);
     return true;
   }
 };
@@ -50,6 +62,7 @@ struct Breaker {
 void BreakIntoLines(LineTable& table, TextDevice& device, const char* text, int width) {
   table.lines.clear();
   table.ends.clear();
+  table.starts.clear();
   table.truncated = false;
   Breaker breaker{table, text};
   int start = 0;

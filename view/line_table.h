@@ -23,6 +23,7 @@ struct LineEnd {
 struct LineTable {
   std::vector<std::string> lines;  // line strings without their zero byte
   std::vector<LineEnd> ends;       // one for each line string
+  std::vector<int> starts;         // where each line begins in the text
   bool truncated = false;          // the text needed more than kMaxLines lines
 };
 
@@ -45,5 +46,11 @@ int LineLength(const LineTable& table, int index);
 
 // How the line at `index` ended (a hard end outside the table).
 LineEnd LineEnding(const LineTable& table, int index);
+
+// The line that holds byte `offset` of the text the table was made from:
+// the last line beginning at or before it (0 for an empty table).
+int LineAtTextOffset(const LineTable& table, int offset);
+// Where the line at `index` begins in the text (0 outside the table).
+int LineTextOffset(const LineTable& table, int index);
 
 }  // namespace glossa

@@ -24,6 +24,7 @@ void ResetView(ViewModel& view) {
   view.caretRow = view.caretColumn = 0;
   view.lineTable.lines.clear();
   view.lineTable.ends.clear();
+  view.lineTable.starts.clear();
   view.selection = false;
   view.topLimit = view.lastLine = 0;
 }
@@ -34,6 +35,14 @@ void TakeText(ViewModel& view, TextDevice& device, const char* text) {
   int count = LineCount(view.lineTable);
   view.topLimit = count > view.rows ? count - view.rows : 0;
   view.lastLine = view.topLimit + view.lastRow;
+}
+
+int TopTextOffset(const ViewModel& view) { return LineTextOffset(view.lineTable, view.topLine); }
+
+void ShowTextOffsetAtTop(ViewModel& view, int offset) {
+  view.topLine = std::min(LineAtTextOffset(view.lineTable, offset), view.topLimit);
+  view.caretRow = view.caretColumn = view.caretX = view.caretY = view.goalX = 0;
+  view.selection = false;
 }
 
 int CaretLine(const ViewModel& view) { return view.topLine + view.caretRow; }

@@ -59,6 +59,13 @@ void ResetView(ViewModel& view);
 // Reset, break the text into lines, and set the top limit and last line.
 void TakeText(ViewModel& view, TextDevice& device, const char* text);
 
+// Where the top line begins in the text; after the text is taken again at
+// another size, ShowTextOffsetAtTop scrolls so that the line holding that
+// byte is on top (as far as the top limit allows), the caret at its start:
+// a new zoom keeps the reader's place.
+int TopTextOffset(const ViewModel& view);
+void ShowTextOffsetAtTop(ViewModel& view, int offset);
+
 int CaretLine(const ViewModel& view);
 const char* CaretLineText(const ViewModel& view);
 // Position of the scroll box (0 .. 100) for the caret line.

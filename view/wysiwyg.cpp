@@ -138,9 +138,11 @@ void ApplyScale() {
   RECT client{};
   GetClientRect(view.window, &client);
   SetViewGeometry(view.model, client.right - client.left, client.bottom - client.top);
-  // The lines wrap anew at the new size; the view starts again at the top.
+  // The lines wrap anew at the new size; the line that was on top stays.
+  const int top = TopTextOffset(view.model);
   GdiTextDevice device = ViewDevice();
   TakeText(view.model, device, view.text.c_str());
+  ShowTextOffsetAtTop(view.model, top);
   if (view.model.focus) {
     DestroyCaret();
     CreateCaret(view.window, nullptr, CaretWidth(), height);

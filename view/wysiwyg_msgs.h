@@ -14,7 +14,7 @@
 
 /* wParam: text size in percent (taken as the nearest of the zoom steps,
    80 to 250); lParam ignored. Returns the size taken. The fonts and rows
-   follow; the text wraps anew and shows from its top. */
+   follow; the text wraps anew, the line that was on top still on top. */
 #define WVM_SETZOOM (WM_USER + 2)
 /* wParam, lParam ignored. Returns the text size in percent. */
 #define WVM_GETZOOM (WM_USER + 3)

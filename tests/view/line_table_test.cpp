@@ -191,5 +191,24 @@ TEST(BreakIntoLinesEnds, TellWrapsFromLineBreaks) {
   EXPECT_FALSE(LineEnding(table, -1).wrapped);
 }
 
+// Where the lines begin in the text: how a new size finds the same place.
+TEST(BreakIntoLinesStarts, LineAtATextOffset) {
+  FakeTextDevice device;
+  LineTable table;
+  EXPECT_EQ(LineAtTextOffset(table, 5), 0);
+  BreakIntoLines(table, device,
+                 "ab cd\n\x01"
+                 "ef",
+                 30);  // "ab" / "cd" / "ef"
+  ASSERT_EQ(LineCount(table), 3);
+  EXPECT_EQ(table.starts, (std::vector<int>{0, 3, 6}));
+  struct {
+    int offset, line;
+  } cases[] = {{0, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}, {8, 2}, {100, 2}, {-1, 0}};
+  for (auto c : cases) EXPECT_EQ(LineAtTextOffset(table, c.offset), c.line) << c.offset;
+  EXPECT_EQ(LineTextOffset(table, 1), 3);
+  EXPECT_EQ(LineTextOffset(table, 3), 0);
+}
+
 }  // namespace
 }  // namespace glossa

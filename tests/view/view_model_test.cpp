@@ -274,6 +274,27 @@ TEST_F(ViewModelTest, LongSelectionIsCutToTheBuffer) {
   EXPECT_EQ(Word(128), std::string(127, 'x'));
 }
 
+// A new size (a zoom, a DPI) wraps the text anew: the line that was on top
+// stays on top, as far as the new top limit allows.
+TEST_F(ViewModelTest, ANewSizeKeepsTheTopLine) {
+  Take(Numbered(40));
+  ScrollLines(view, 12);
+  view.selection = true;
+  const int offset = TopTextOffset(view);
+  SetViewGeometry(view, 50, 10 * kRowHeight);  // "line 12" wraps as "line" / "12"
+  TakeText(view, device, Numbered(40).c_str());
+  ShowTextOffsetAtTop(view, offset);
+  EXPECT_EQ(GetLineText(view.lineTable, view.topLine), std::string("\x05line"));
+  EXPECT_EQ(GetLineText(view.lineTable, view.topLine + 1), std::string("\x05"
+                                                                       "12"));
+  EXPECT_EQ(view.caretRow, 0);
+  EXPECT_EQ(view.caretColumn, 0);
+  EXPECT_FALSE(view.selection);
+  // Near the end the top limit holds.
+  ShowTextOffsetAtTop(view, 1 << 20);
+  EXPECT_EQ(view.topLine, view.topLimit);
+}
+
 // The copy of a selection, as the clipboard gets it: the entry's own lines,
 // wraps joined again, phonetic symbols as Unicode.
 TEST_F(ViewModelTest, CopiedTextKeepsTheEntrysLinesAndItsSymbols) {
