@@ -568,6 +568,13 @@ TEST_F(WysiwygTest, ZoomStepsResizeTheRowsAndRewrapTheText) {
   EXPECT_EQ(SendMessageA(view, WVM_SETZOOM, 137, 0), 125);
   EXPECT_EQ(SendMessageA(view, WVM_SETZOOM, 5000, 0), 250);
   EXPECT_EQ(Model().rowHeight, 50);
+  // A DPI change at the same DPI (or the parent's word after a layout
+  // change) keeps the zoom and its rows.
+  const int linesAt250 = LineCount(Model().lineTable);
+  SendMessageA(view, WM_DPICHANGED_AFTERPARENT, 0, 0);
+  EXPECT_EQ(SendMessageA(view, WVM_GETZOOM, 0, 0), 250);
+  EXPECT_EQ(Model().rowHeight, 50);
+  EXPECT_EQ(LineCount(Model().lineTable), linesAt250);
   // A view made anew starts at 100 %.
   Create(0);
   EXPECT_EQ(SendMessageA(view, WVM_GETZOOM, 0, 0), 100);
