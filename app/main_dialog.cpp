@@ -21,6 +21,7 @@
 #include "app/remembered_settings.h"
 #include "app/single_instance.h"
 #include "app/typing_keys.h"
+#include "app/window_keys.h"
 #include "auxwin/about.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
@@ -130,6 +131,7 @@ INT_PTR OnInitDialog(HWND dialog) {
   InstallFindKey(dialog);
   InstallTypingKeys(dialog);
   InstallHelpKeys(dialog);
+  InstallWindowKeys(dialog);
   // A word of the command line is looked up once the dialog runs.
   PostQueuedOutsideWord(dialog);
   return FALSE;  // the focus has been set
@@ -150,6 +152,7 @@ INT_PTR OnDestroy(HWND dialog) {
   RemoveHelpKeys();
   RemoveBackForwardKeys();
   ReleaseMainFrame();
+  RemoveWindowKeys();
   return FALSE;
 }
 

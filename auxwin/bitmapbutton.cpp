@@ -4,8 +4,11 @@
 // that a handler may send messages to another button.
 #include "auxwin/bitmapbutton.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "winshared/dpi_scale.h"
 #include "winshared/register_class.h"
 
 namespace glossa {
@@ -25,6 +28,49 @@ void BitmapNameFromText(char* text) {
 
 bool HasFocus() { return GetFocus() == currentButton->window; }
 
+// The DPIs the pictures are drawn for; NAME is the 96-dpi one, NAME_120 and
+// so on the others.
+constexpr UINT kPictureDpis[] = {96, 120, 144, 192};
+
+UINT NearestPictureDpi(UINT dpi) {
+  UINT best = kPictureDpis[0];
+  for (UINT drawn : kPictureDpis) {
+    if (std::abs(static_cast<int>(drawn) - static_cast<int>(dpi)) <
+        std::abs(static_cast<int>(best) - static_cast<int>(dpi)))
+      best = drawn;
+  }
+  return best;
+}
+
+// The bitmap the window text names, drawn for the DPI nearest the window's;
+// the 96-dpi picture when there is none for it.
+HBITMAP LoadPicture(HINSTANCE instance, HWND window) {
+  char name[kTextSize] = {};
+  GetWindowTextA(window, name, kTextSize);
+  BitmapNameFromText(name);
+  const UINT dpi = NearestPictureDpi(WindowDpi(window));
+  if (dpi != 96) {
+    char scaled[kTextSize + 8];
+    std::snprintf(scaled, sizeof scaled, "%s_%u", name, dpi);
+    if (HBITMAP bitmap = LoadBitmapA(instance, scaled)) return bitmap;
+  }
+  return LoadBitmapA(instance, name);
+}
+
+// Takes `bitmap` as the button's face and sizes the window to it at (x, y).
+void TakePicture(HBITMAP bitmap, int x, int y) {
+  PictureButtonData& button = *currentButton;
+  button.bitmap = bitmap;
+  button.bitmapInfo = {};
+  if (button.bitmap) {
+    SelectObject(button.memoryDC, button.bitmap);
+    GetObjectA(button.bitmap, sizeof button.bitmapInfo, &button.bitmapInfo);
+  }
+  // A missing bitmap leaves the size zero: the button shows nothing and
+  // cannot be clicked.
+  MoveWindow(button.window, x, y, button.bitmapInfo.bmWidth, button.bitmapInfo.bmHeight, TRUE);
+}
+
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   PictureButtonData& button = *currentButton;
   button.window = window;
@@ -32,22 +78,27 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   button.instance = create->hInstance;
   button.controlId = GetDlgCtrlID(window);
 
-  char name[kTextSize] = {};
-  GetWindowTextA(window, name, kTextSize);
-  BitmapNameFromText(name);
-  button.bitmap = LoadBitmapA(button.instance, name);
-
+  HBITMAP bitmap = LoadPicture(button.instance, window);
   HDC windowDC = GetDC(window);
   button.memoryDC = CreateCompatibleDC(windowDC);
   ReleaseDC(window, windowDC);
-  if (button.bitmap) {
-    SelectObject(button.memoryDC, button.bitmap);
-    GetObjectA(button.bitmap, sizeof button.bitmapInfo, &button.bitmapInfo);
-  }
-  // A missing bitmap leaves the size zero: the button shows nothing and
-  // cannot be clicked.
-  MoveWindow(window, create->x, create->y, button.bitmapInfo.bmWidth, button.bitmapInfo.bmHeight, TRUE);
+  TakePicture(bitmap, create->x, create->y);
   return 0;
+}
+
+// WM_DPICHANGED_AFTERPARENT, which the parent may also send after a layout
+// change: the picture for the DPI now, the window's top-left kept.
+void OnDpiChanged() {
+  PictureButtonData& button = *currentButton;
+  HBITMAP bitmap = LoadPicture(button.instance, button.window);
+  if (!bitmap) return;
+  HBITMAP old = button.bitmap;
+  RECT rect{};
+  GetWindowRect(button.window, &rect);
+  MapWindowPoints(nullptr, GetParent(button.window), reinterpret_cast<POINT*>(&rect), 2);
+  TakePicture(bitmap, rect.left, rect.top);
+  if (old) DeleteObject(old);  // no longer selected: the new one is
+  InvalidateRect(button.window, nullptr, TRUE);
 }
 
 LRESULT OnEraseBackground(HDC dc) {
@@ -90,6 +141,9 @@ LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case BM_CLICK:  // what the dialog manager sends for the mnemonic
       OnPress();
+      return 0;
+    case WM_DPICHANGED_AFTERPARENT:
+      OnDpiChanged();
       return 0;
     case WM_CLOSE:
       DestroyWindow(window);

@@ -12,8 +12,18 @@
 
 namespace glossa {
 
+// How a line of the table ended: at a line break or the end of the text, or
+// cut by the wrapping (a soft end), which drops the break character there
+// (none when a line was cut at its byte limit without one).
+struct LineEnd {
+  bool wrapped = false;
+  char dropped = 0;  // the break character a wrap dropped, or 0
+};
+
 struct LineTable {
   std::vector<std::string> lines;  // line strings without their zero byte
+  std::vector<LineEnd> ends;       // one for each line string
+  std::vector<int> starts;         // where each line begins in the text
   bool truncated = false;          // the text needed more than kMaxLines lines
 };
 
@@ -33,5 +43,14 @@ const char* GetLineText(const LineTable& table, int index);
 
 // Length of the line string at `index` (0 outside the table).
 int LineLength(const LineTable& table, int index);
+
+// How the line at `index` ended (a hard end outside the table).
+LineEnd LineEnding(const LineTable& table, int index);
+
+// The line that holds byte `offset` of the text the table was made from:
+// the last line beginning at or before it (0 for an empty table).
+int LineAtTextOffset(const LineTable& table, int offset);
+// Where the line at `index` begins in the text (0 outside the table).
+int LineTextOffset(const LineTable& table, int index);
 
 }  // namespace glossa

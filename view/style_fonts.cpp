@@ -3,13 +3,16 @@
 #include <string>
 
 #include "view/markup.h"
+#include "view/special_encoding.h"
 #include "winshared/module_path.h"
 
 namespace glossa {
 namespace {
 
 constexpr char kFontFile[] = "DICTFONT.FON";
-constexpr int kFontHeight = 20;
+// The scalable face of the phonetic symbols away from DICTFONT's own size.
+constexpr char kScalableFontFile[] = "DejaVuSans.ttf";
+constexpr wchar_t kScalableFace[] = L"DejaVu Sans";
 
 struct StyleFonts {
   HFONT special = nullptr;
@@ -17,15 +20,35 @@ struct StyleFonts {
   HFONT bold = nullptr;
   HFONT italic = nullptr;
   HFONT underline = nullptr;
+  bool specialScalable = false;  // special is the scalable face, drawn as Unicode
+  std::string scalableFile;      // the path the scalable face was added from
 };
 
 StyleFonts fonts;
-// The font file added, beside the EXE or in the working folder.
-std::string fontFile;
 
-HFONT MakeFont(int weight, BYTE italic, BYTE underline, BYTE pitchAndFamily, const char* face) {
-  return CreateFontA(kFontHeight, 0, 0, 0, weight, italic, underline, 0, ANSI_CHARSET, 0, 0, 0,
-                     pitchAndFamily, face);
+HFONT MakeFont(int height, int weight, BYTE italic, BYTE underline, BYTE pitchAndFamily, const char* face) {
+  return CreateFontA(height, 0, 0, 0, weight, italic, underline, 0, ANSI_CHARSET, 0, 0, 0, pitchAndFamily,
+                     face);
+}
+
+// Adds the scalable face for this process, from beside the program or else
+// from the working folder, once.
+void AddScalableFace() {
+  if (!fonts.scalableFile.empty()) return;
+  for (const std::string& path : {FileBesideModule(kScalableFontFile), std::string(kScalableFontFile)}) {
+    if (AddFontResourceExA(path.c_str(), FR_PRIVATE, nullptr) > 0) {
+      fonts.scalableFile = path;
+      return;
+    }
+  }
+}
+
+HFONT MakeSpecialFont(int height) {
+  fonts.specialScalable = height != kSpecialFaceHeight;
+  if (!fonts.specialScalable) return MakeFont(height, 0, 0, 0, DEFAULT_PITCH | FF_DONTCARE, "DICTFONT");
+  AddScalableFace();
+  return CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_TT_PRECIS, 0, 0,
+                     VARIABLE_PITCH | FF_SWISS, kScalableFace);
 }
 
 void Report(HWND owner, const char* text) { MessageBoxA(owner, text, nullptr, MB_ICONSTOP | MB_SYSTEMMODAL); }
@@ -35,42 +58,71 @@ void DeleteFont(HFONT& font) {
   font = nullptr;
 }
 
+void DeleteFonts() {
+  DeleteFont(fonts.special);
+  DeleteFont(fonts.bold);
+  DeleteFont(fonts.italic);
+  DeleteFont(fonts.underline);
+  DeleteFont(fonts.normal);
+}
+
+// Makes the five fonts; `owner` null: no messages.
+void MakeFonts(HWND owner, int height) {
+  auto report = [owner](const char* text) {
+    if (owner) Report(owner, text);
+  };
+  if (!(fonts.special = MakeSpecialFont(height))) report("can't create special font.");
+  if (!(fonts.normal = MakeFont(height, FW_NORMAL, 0, 0, VARIABLE_PITCH, "")))
+    report("can't create normal font.");
+  if (!(fonts.bold = MakeFont(height, FW_BOLD, 0, 0, VARIABLE_PITCH, ""))) report("can't create bold font.");
+  if (!(fonts.italic = MakeFont(height, FW_NORMAL, 1, 0, DEFAULT_PITCH, "")))
+    report("can't create italic font.");
+  if (!(fonts.underline = MakeFont(height, FW_NORMAL, 0, 1, VARIABLE_PITCH, "")))
+    report("can't create underline font.");
+}
+
+// The special-face bytes as the characters they show; a byte without a
+// glyph (the break characters below the space) as a space, so that every
+// byte keeps one character and the columns stay where they are.
+std::wstring SpecialAsUnicode(const char* text, int length) {
+  std::wstring wide(static_cast<size_t>(length), L' ');
+  for (int i = 0; i < length; ++i) {
+    const char32_t c = SpecialFaceCodePoint(static_cast<unsigned char>(text[i]));
+    if (c != 0 && c < 0x10000) wide[static_cast<size_t>(i)] = static_cast<wchar_t>(c);
+  }
+  return wide;
+}
+
 }  // namespace
 
-void CreateStyleFonts(HWND owner) {
-  fontFile = ShippedFile(kFontFile);
-  if (AddFontResourceA(fontFile.c_str()) > 0) {
+void CreateStyleFonts(HWND owner, int height) {
+  if (AddFontResourceA(ShippedFile(kFontFile).c_str()) > 0) {
     SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
   } else {
     // The message names the file the program looked for.
     const std::string text =
         "can't add special dictionary font resource " + FileBesideModule(kFontFile) + ".";
     Report(owner, text.c_str());
-    fontFile.clear();
   }
-  if (!(fonts.special = MakeFont(0, 0, 0, DEFAULT_PITCH | FF_DONTCARE, "DICTFONT")))
-    Report(owner, "can't create special font.");
-  if (!(fonts.normal = MakeFont(FW_NORMAL, 0, 0, VARIABLE_PITCH, "")))
-    Report(owner, "can't create normal font.");
-  if (!(fonts.bold = MakeFont(FW_BOLD, 0, 0, VARIABLE_PITCH, ""))) Report(owner, "can't create bold font.");
-  if (!(fonts.italic = MakeFont(FW_NORMAL, 1, 0, DEFAULT_PITCH, "")))
-    Report(owner, "can't create italic font.");
-  if (!(fonts.underline = MakeFont(FW_NORMAL, 0, 1, VARIABLE_PITCH, "")))
-    Report(owner, "can't create underline font.");
+  MakeFonts(owner, height);
+}
+
+void RemakeStyleFonts(int height) {
+  DeleteFonts();
+  MakeFonts(nullptr, height);
 }
 
 void DestroyStyleFonts() {
-  DeleteFont(fonts.special);
-  DeleteFont(fonts.bold);
-  DeleteFont(fonts.italic);
-  DeleteFont(fonts.underline);
-  DeleteFont(fonts.normal);
-  if (!fontFile.empty()) {
-    RemoveFontResourceA(fontFile.c_str());
-    SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
-  }
-  fontFile.clear();
+  DeleteFonts();
+  fonts.specialScalable = false;
+  // Each view added the file once: each takes its addition back, from
+  // where it was found.
+  if (RemoveFontResourceA(ShippedFile(kFontFile).c_str())) SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
+  if (!fonts.scalableFile.empty()) RemoveFontResourceExA(fonts.scalableFile.c_str(), FR_PRIVATE, nullptr);
+  fonts.scalableFile.clear();
 }
+
+bool SpecialFaceIsScalable() { return fonts.special && fonts.specialScalable; }
 
 HFONT StyleFont(char code) {
   switch (code) {
@@ -89,13 +141,22 @@ HFONT StyleFont(char code) {
   }
 }
 
+bool GdiTextDevice::DrawsUnicode() const {
+  return SpecialFaceIsScalable() && GetCurrentObject(dc_, OBJ_FONT) == fonts.special;
+}
+
 void GdiTextDevice::SelectStyle(char code) {
   if (HFONT font = StyleFont(code)) SelectObject(dc_, font);
 }
 
 int GdiTextDevice::TextWidth(const char* text, int length) {
   SIZE size{};
-  GetTextExtentPoint32A(dc_, text, length, &size);
+  if (DrawsUnicode()) {
+    const std::wstring wide = SpecialAsUnicode(text, length);
+    GetTextExtentPoint32W(dc_, wide.c_str(), length, &size);
+  } else {
+    GetTextExtentPoint32A(dc_, text, length, &size);
+  }
   return size.cx;
 }
 
@@ -106,7 +167,12 @@ void GdiTextDevice::SetSelectedColours(bool selected) {
 }
 
 void GdiTextDevice::DrawText(int x, int y, const char* text, int length) {
-  TextOutA(dc_, x, y, text, length);
+  if (DrawsUnicode()) {
+    const std::wstring wide = SpecialAsUnicode(text, length);
+    TextOutW(dc_, x, y, wide.c_str(), length);
+  } else {
+    TextOutA(dc_, x, y, text, length);
+  }
 }
 
 }  // namespace glossa

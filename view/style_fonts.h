@@ -8,12 +8,26 @@
 
 namespace glossa {
 
-// Adds DICTFONT.FON to the system and creates the five fonts; each failure is
-// shown in a system-modal stop box owned by `owner`, and creation goes on.
-void CreateStyleFonts(HWND owner);
+// The height in pixels the special face DICTFONT.FON was drawn for.
+inline constexpr int kSpecialFaceHeight = 20;
+
+// Adds DICTFONT.FON to the system and creates the five fonts `height` pixels
+// high; each failure is shown in a system-modal stop box owned by `owner`,
+// and creation goes on.
+void CreateStyleFonts(HWND owner, int height = kSpecialFaceHeight);
+// Makes the five fonts again at `height` pixels (none may be selected in a
+// device context), for a new DPI or zoom; a font that cannot be made is left
+// out without a message, as at creation. At the special face's own height
+// its bytes are drawn in DICTFONT; at any other height that bitmap face
+// would be blurred or stay small, so they are drawn as the Unicode
+// characters they stand for in a scalable face: DejaVu Sans, shipped beside
+// the program and added for this process alone.
+void RemakeStyleFonts(int height);
 // Deletes the fonts (none may be selected in a device context) and removes
-// the font resource.
+// the font resources.
 void DestroyStyleFonts();
+// True while the special style draws through the scalable face.
+bool SpecialFaceIsScalable();
 // The font of a style code, or null when it could not be created.
 HFONT StyleFont(char code);
 
@@ -28,6 +42,10 @@ class GdiTextDevice : public TextDevice {
   void DrawText(int x, int y, const char* text, int length) override;
 
  private:
+  // The special style's scalable face is selected: its bytes are drawn as
+  // the Unicode characters they stand for.
+  bool DrawsUnicode() const;
+
   HDC dc_;
 };
 

@@ -12,9 +12,10 @@ namespace glossa {
 void SetViewGeometry(ViewModel& view, int clientWidth, int clientHeight) {
   // A client area lower than one row still gets one row, so that the caret
   // always has a row to stand on.
-  view.rows = std::max(1, clientHeight / kRowHeight);
+  view.rowHeight = std::max(1, view.rowHeight);
+  view.rows = std::max(1, clientHeight / view.rowHeight);
   view.lastRow = view.rows - 1;
-  view.rowsHeight = view.rows * kRowHeight;
+  view.rowsHeight = view.rows * view.rowHeight;
   view.viewWidth = clientWidth;
 }
 
@@ -22,6 +23,8 @@ void ResetView(ViewModel& view) {
   view.topLine = view.caretX = view.caretY = view.goalX = 0;
   view.caretRow = view.caretColumn = 0;
   view.lineTable.lines.clear();
+  view.lineTable.ends.clear();
+  view.lineTable.starts.clear();
   view.selection = false;
   view.topLimit = view.lastLine = 0;
 }
@@ -32,6 +35,14 @@ void TakeText(ViewModel& view, TextDevice& device, const char* text) {
   int count = LineCount(view.lineTable);
   view.topLimit = count > view.rows ? count - view.rows : 0;
   view.lastLine = view.topLimit + view.lastRow;
+}
+
+int TopTextOffset(const ViewModel& view) { return LineTextOffset(view.lineTable, view.topLine); }
+
+void ShowTextOffsetAtTop(ViewModel& view, int offset) {
+  view.topLine = std::min(LineAtTextOffset(view.lineTable, offset), view.topLimit);
+  view.caretRow = view.caretColumn = view.caretX = view.caretY = view.goalX = 0;
+  view.selection = false;
 }
 
 int CaretLine(const ViewModel& view) { return view.topLine + view.caretRow; }
@@ -62,18 +73,18 @@ void SettleCaret(ViewModel& view, TextDevice& device) {
   const char* line = CaretLineText(view);
   view.caretColumn = NearestColumn(device, line, view.goalX);
   view.caretX = MeasureStyledText(device, line, view.caretColumn);
-  view.caretY = view.caretRow * kRowHeight;
+  view.caretY = view.caretRow * view.rowHeight;
 }
 
 void PlaceCaretAtPoint(ViewModel& view, TextDevice& device, int x, int y) {
   x = std::clamp(x, 0, view.viewWidth);
   y = std::clamp(y, 0, view.rowsHeight - 1);
   view.goalX = x;
-  view.caretRow = y / kRowHeight;
+  view.caretRow = y / view.rowHeight;
   const char* line = CaretLineText(view);
   view.caretColumn = NearestColumn(device, line, x);
   view.caretX = MeasureStyledText(device, line, view.caretColumn);
-  view.caretY = view.caretRow * kRowHeight;
+  view.caretY = view.caretRow * view.rowHeight;
 }
 
 VerticalMove LineUp(ViewModel& view) {
@@ -250,6 +261,36 @@ int GetSelectedText(const ViewModel& view, char* buffer, int limit) {
   }
   if (buffer) buffer[count] = 0;
   return count;
+}
+
+std::string SelectedEntryText(const ViewModel& view) {
+  std::string text;
+  if (!view.selection) return text;
+  const SelectionRange range = GetSelectionRange(view);
+  const int lastLine = std::min(range.endLine, LineCount(view.lineTable) - 1);
+  for (int line = range.startLine; line <= lastLine; ++line) {
+    const char* string = GetLineText(view.lineTable, line);
+    const int length = LineLength(view.lineTable, line);
+    const int from = line == range.startLine ? std::min(range.startColumn, length) : 0;
+    const int to = line == range.endLine ? std::min(range.endColumn, length) : length;
+    if (from > 0) {
+      // Every line string begins with a style code: the last one before the
+      // start is the style in effect there.
+      char style = kNormalCode;
+      for (int i = 0; i < from; ++i) {
+        if (IsStyleCode(string[i])) style = string[i];
+      }
+      text.push_back(style);
+    }
+    if (to > from) text.append(string + from, string + to);
+    if (line == range.endLine || line == LineCount(view.lineTable) - 1) break;
+    const LineEnd end = LineEnding(view.lineTable, line);
+    if (!end.wrapped)
+      text.push_back(kLineBreak);
+    else if (end.dropped != 0)
+      text.push_back(end.dropped);
+  }
+  return text;
 }
 
 bool IsWordLetter(char c) {

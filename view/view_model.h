@@ -4,12 +4,15 @@
 // bar and the painting.
 #pragma once
 
-#include "winshared/wheel_steps.h"
+#include <string>
+
 #include "view/line_table.h"
 #include "view/text_device.h"
+#include "winshared/wheel_steps.h"
 
 namespace glossa {
 
+// The row height at 96 dpi and 100 %: the style fonts' height.
 constexpr int kRowHeight = 20;
 
 struct ViewModel {
@@ -30,6 +33,7 @@ struct ViewModel {
   int viewWidth = 0;
   int rowsHeight = 0;
   int rows = 0;
+  int rowHeight = kRowHeight;  // pixels a row, the style fonts' height
 };
 
 // What a vertical move changed: nothing, the caret row only, or the top line.
@@ -47,12 +51,20 @@ struct SelectionColumns {
   int end = -1;
 };
 
-// Rows and widths from the client area; fixed for the view's life.
+// Rows and widths from the client area and the row height; set again when
+// the DPI or the zoom changes the row height.
 void SetViewGeometry(ViewModel& view, int clientWidth, int clientHeight);
 // Back to the top of an empty text (the line strings stay).
 void ResetView(ViewModel& view);
 // Reset, break the text into lines, and set the top limit and last line.
 void TakeText(ViewModel& view, TextDevice& device, const char* text);
+
+// Where the top line begins in the text; after the text is taken again at
+// another size, ShowTextOffsetAtTop scrolls so that the line holding that
+// byte is on top (as far as the top limit allows), the caret at its start:
+// a new zoom keeps the reader's place.
+int TopTextOffset(const ViewModel& view);
+void ShowTextOffsetAtTop(ViewModel& view, int offset);
 
 int CaretLine(const ViewModel& view);
 const char* CaretLineText(const ViewModel& view);
@@ -97,6 +109,13 @@ SelectionColumns LineSelectionColumns(const SelectionRange& range, int line);
 // buffer, stores at most `limit` bytes and a zero after them; without one,
 // only counts (no limit). Returns the count.
 int GetSelectedText(const ViewModel& view, char* buffer, int limit);
+
+// The selection as entry text, for the clipboard: the selected bytes with
+// the style code in effect where it starts (so the special face can be told
+// from the normal text), a line break where a line of the entry ends, and
+// where the view only wrapped a line the break character it dropped there;
+// nothing of the rows past the text's last line. Empty without a selection.
+std::string SelectedEntryText(const ViewModel& view);
 
 bool IsWordLetter(char c);
 // The word for a lookup into a buffer of `size` bytes (zero included): the

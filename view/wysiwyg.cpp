@@ -5,9 +5,11 @@
 
 #include <windowsx.h>
 
-#include "winshared/register_class.h"
 #include "view/styled_text.h"
 #include "view/wysiwyg_view.h"
+#include "view/zoom.h"
+#include "winshared/dpi_scale.h"
+#include "winshared/register_class.h"
 
 namespace glossa {
 namespace {
@@ -22,12 +24,24 @@ LRESULT OnCreate(HWND window) {
   view.dc = GetDC(window);
   view.text.clear();
   view.wheel = {};
+  view.zoomWheel = 0;
+  view.zoom = kDefaultZoom;
+  view.dpi = static_cast<int>(WindowDpi(window));
+  view.model.rowHeight = ScaledPixels(kRowHeight, view.dpi, view.zoom);
   ResetView(view.model);
   UpdateScrollBox();
   RECT client{};
   GetClientRect(window, &client);
   SetViewGeometry(view.model, client.right - client.left, client.bottom - client.top);
-  CreateStyleFonts(window);
+  CreateStyleFonts(window, view.model.rowHeight);
+  return 0;
+}
+
+// WM_DPICHANGED_AFTERPARENT, which the parent may also send after it moved
+// or resized the view: fonts and rows for the window's DPI and size now.
+LRESULT OnDpiChanged(HWND window) {
+  theView.dpi = static_cast<int>(WindowDpi(window));
+  ApplyScale();
   return 0;
 }
 
@@ -60,7 +74,7 @@ LRESULT OnPaint(HWND window) {
   for (int row = 0; row < model.rows; ++row) {
     int line = model.topLine + row;
     SelectionColumns columns = model.selection ? LineSelectionColumns(range, line) : SelectionColumns{};
-    DrawStyledText(device, 0, row * kRowHeight, GetLineText(model.lineTable, line),
+    DrawStyledText(device, 0, row * model.rowHeight, GetLineText(model.lineTable, line),
                    LineLength(model.lineTable, line), columns.start, columns.end);
   }
   EndPaint(window, &paint);
@@ -114,6 +128,58 @@ void RepaintView(bool erase) {
   UpdateWindow(theView.window);
 }
 
+void ApplyScale() {
+  WysiwygView& view = theView;
+  const int height = ScaledPixels(kRowHeight, view.dpi, view.zoom);
+  // A font still selected into the view's device context cannot be deleted.
+  SelectObject(view.dc, GetStockObject(SYSTEM_FONT));
+  RemakeStyleFonts(height);
+  view.model.rowHeight = height;
+  RECT client{};
+  GetClientRect(view.window, &client);
+  SetViewGeometry(view.model, client.right - client.left, client.bottom - client.top);
+  // The lines wrap anew at the new size; the line that was on top stays.
+  const int top = TopTextOffset(view.model);
+  GdiTextDevice device = ViewDevice();
+  TakeText(view.model, device, view.text.c_str());
+  ShowTextOffsetAtTop(view.model, top);
+  if (view.model.focus) {
+    DestroyCaret();
+    CreateCaret(view.window, nullptr, CaretWidth(), height);
+    ShowCaret(view.window);
+  }
+  MoveSystemCaret();
+  UpdateScrollBox();
+  RepaintView(true);
+}
+
+int CaretWidth() { return ScaledPixels(2, theView.dpi, kDefaultZoom); }
+
+int ZoomForKey(WPARAM key, int zoom) {
+  switch (key) {
+    case VK_OEM_PLUS:
+    case VK_ADD:
+      return ZoomIn(zoom);
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT:
+      return ZoomOut(zoom);
+    case '0':
+    case VK_NUMPAD0:
+      return kDefaultZoom;
+    default:
+      return 0;
+  }
+}
+
+int SetZoom(int percent) {
+  const int zoom = NearestZoomStep(percent);
+  if (zoom != theView.zoom) {
+    theView.zoom = zoom;
+    ApplyScale();
+  }
+  return theView.zoom;
+}
+
 void UpdateScrollBox() { SetScrollPos(theView.window, SB_VERT, ScrollBoxPosition(theView.model), TRUE); }
 
 void MoveSystemCaret() {
@@ -159,8 +225,14 @@ extern "C" LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wPa
     case WM_VSCROLL:
       return OnVScroll(window, LOWORD(wParam), HIWORD(wParam));
     case WM_MOUSEWHEEL:
-      OnMouseWheel(window, GET_WHEEL_DELTA_WPARAM(wParam));
+      OnMouseWheel(window, GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam));
       return 0;
+    case WM_DPICHANGED_AFTERPARENT:
+      return OnDpiChanged(window);
+    case WVM_SETZOOM:
+      return SetZoom(static_cast<int>(wParam));
+    case WVM_GETZOOM:
+      return theView.zoom;
     case WM_GETOBJECT:
       return AnswerWysiwygGetObject(window, wParam, lParam);
     case WM_SETFOCUS:

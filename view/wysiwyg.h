@@ -13,6 +13,12 @@ namespace glossa {
 // failure.
 int RegisterWysiwygClass(HINSTANCE instance);
 
+// The zoom a key pressed with Ctrl asks for, from the zoom `zoom`:
+// Ctrl+Plus the next step up, Ctrl+Minus the next down (main keyboard or
+// numeric pad), Ctrl+0 100 %; 0 for any other key. The view takes these
+// keys itself; a parent that catches them elsewhere sends WVM_SETZOOM.
+int ZoomForKey(WPARAM key, int zoom);
+
 // The state of the one entry view, for inspection (tests, diagnostics).
 const ViewModel& WysiwygModel();
 

@@ -4,10 +4,10 @@
 #include <new>
 #include <string>
 
-#include "winshared/accessible_proxy.h"
 #include "view/entry_code_page.h"
 #include "view/readable_text.h"
 #include "view/wysiwyg_view.h"
+#include "winshared/accessible_proxy.h"
 
 namespace glossa {
 namespace {

@@ -1,20 +1,44 @@
 // The entry view's interactive handlers: focus and caret, keyboard, mouse
 // with auto-scroll and wheel, select all, copy, and the word for a lookup.
 #include <climits>
-#include <memory>
 #include <new>
 
 #include "view/clipboard.h"
+#include "view/entry_code_page.h"
+#include "view/readable_text.h"
+#include "view/wysiwyg.h"
 #include "view/wysiwyg_msgs.h"
 #include "view/wysiwyg_view.h"
+#include "view/zoom.h"
 
 namespace glossa {
 namespace {
 
-constexpr int kCaretWidth = 2;
 constexpr UINT kScrollInterval = 50;  // milliseconds
 
 bool KeyIsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+// A key that only changes what the next key means: pressed alone it leaves
+// the caret and the selection as they are.
+bool IsModifierKey(WPARAM key) {
+  switch (key) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_LMENU:
+    case VK_RMENU:
+    case VK_LWIN:
+    case VK_RWIN:
+    case VK_CAPITAL:
+      return true;
+    default:
+      return false;
+  }
+}
 
 void PlaceCaretAt(int x, int y) {
   GdiTextDevice device = ViewDevice();
@@ -59,7 +83,7 @@ void MoveHorizontally(Horizontal move) {
 
 void OnSetFocus(HWND window) {
   ViewModel& model = TheView().model;
-  CreateCaret(window, nullptr, kCaretWidth, kRowHeight);
+  CreateCaret(window, nullptr, CaretWidth(), model.rowHeight);
   SetCaretPos(model.caretX, model.caretY);
   ShowCaret(window);
   model.selection = false;
@@ -72,14 +96,24 @@ void OnKillFocus(HWND) {
   TheView().model.focus = false;
 }
 
-void OnKeyDown(HWND, WPARAM key, LPARAM keyData) {
+void OnKeyDown(HWND window, WPARAM key, LPARAM keyData) {
   ViewModel& model = TheView().model;
+  auto passOn = [&] { PostMessageA(TheView().parent, WM_KEYDOWN, key, keyData); };
+  if (IsModifierKey(key)) return passOn();
+  const bool control = KeyIsDown(VK_CONTROL);
+  // Ctrl+C and Ctrl+Insert copy the selection and keep it.
+  if (control && (key == 'C' || key == VK_INSERT)) return OnCopy(window);
+  if (control) {
+    if (const int zoom = ZoomForKey(key, TheView().zoom)) {
+      SetZoom(zoom);
+      return;
+    }
+  }
   bool shift = KeyIsDown(VK_SHIFT);
   if (shift && !model.selection) AnchorSelectionAtCaret(model);
   if (!shift) ClearSelection();
 
-  auto passOn = [&] { PostMessageA(TheView().parent, WM_KEYDOWN, key, keyData); };
-  if (KeyIsDown(VK_CONTROL)) {
+  if (control) {
     if (key == VK_PRIOR)
       FinishVerticalMove(GoToTop(model));
     else if (key == VK_NEXT)
@@ -156,16 +190,17 @@ void OnTimer(HWND window) {
   RepaintView(true);
 }
 
+// The selection as the text it shows: the phonetic symbols as Unicode, a
+// line of the entry as one line however the view wrapped it, lines ended by
+// CR LF; as CF_UNICODETEXT and, best fit, as CF_TEXT.
 void OnCopy(HWND window) {
-  const ViewModel& model = TheView().model;
-  int count = GetSelectedText(model, nullptr, 0);
-  std::unique_ptr<char[]> buffer(new (std::nothrow) char[static_cast<size_t>(count) + 1]);
-  if (!buffer) {
+  static const EntryCodePage codePage;
+  try {
+    const std::u16string text = ReadableText(SelectedEntryText(TheView().model), codePage.map);
+    CopyUnicodeTextToClipboard(window, std::wstring(text.begin(), text.end()));
+  } catch (const std::bad_alloc&) {
     MessageBoxA(window, "Can't allocate memory for text.", nullptr, MB_OK);
-    return;
   }
-  GetSelectedText(model, buffer.get(), count);
-  CopyTextToClipboard(window, buffer.get());
 }
 
 void OnGetWord(HWND, WPARAM size, char* buffer) {
@@ -182,8 +217,16 @@ UINT WheelLinesPerNotch() {
 
 // Like the scroll bar, the wheel ends a selection (its caret end would move
 // with the text); unlike it, it leaves the focus where it is.
-void OnMouseWheel(HWND, int delta) {
-  ViewModel& model = TheView().model;
+void OnMouseWheel(HWND, WPARAM keys, int delta) {
+  WysiwygView& view = TheView();
+  if (keys & MK_CONTROL) {
+    // Ctrl+wheel: a zoom step a notch, away from the user larger.
+    view.zoomWheel += delta;
+    for (; view.zoomWheel >= WHEEL_DELTA; view.zoomWheel -= WHEEL_DELTA) SetZoom(ZoomIn(view.zoom));
+    for (; view.zoomWheel <= -WHEEL_DELTA; view.zoomWheel += WHEEL_DELTA) SetZoom(ZoomOut(view.zoom));
+    return;
+  }
+  ViewModel& model = view.model;
   const VerticalMove move = TurnWheel(model, TheView().wheel, delta, WheelLinesPerNotch());
   if (move == VerticalMove::kNone) return;
   ClearSelection();

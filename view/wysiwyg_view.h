@@ -15,9 +15,12 @@ struct WysiwygView {
   ViewModel model;
   HWND window = nullptr;
   HWND parent = nullptr;
-  HDC dc = nullptr;  // the window's own device context, kept for its life
-  std::string text;  // the entry as set, markup included: what screen readers get
-  WheelSteps wheel;  // wheel turn not yet worth a line
+  HDC dc = nullptr;   // the window's own device context, kept for its life
+  std::string text;   // the entry as set, markup included: what screen readers get
+  WheelSteps wheel;   // wheel turn not yet worth a line
+  int dpi = 96;       // the window's DPI the fonts are made for
+  int zoom = 100;     // text size in percent, one of kZoomSteps
+  int zoomWheel = 0;  // Ctrl+wheel turn not yet worth a zoom step
 };
 
 WysiwygView& TheView();
@@ -44,7 +47,14 @@ void OnTimer(HWND window);
 void OnCopy(HWND window);
 void OnGetWord(HWND window, WPARAM size, char* buffer);
 void OnSelectAll(HWND window);
-void OnMouseWheel(HWND window, int delta);
+void OnMouseWheel(HWND window, WPARAM keys, int delta);
+
+// Fonts, rows and lines again for the view's DPI and zoom (wysiwyg.cpp).
+void ApplyScale();
+// Takes the zoom step nearest to `percent`; returns the zoom taken.
+int SetZoom(int percent);
+// The caret's width in pixels at the view's DPI.
+int CaretWidth();
 
 // WM_GETOBJECT: the view as a read-only text whose value is the entry
 // (wysiwyg_accessible.cpp).

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "winshared/dpi_scale.h"
 #include "winshared/register_class.h"
 #include "wordlist/dblist_accessible.h"
 #include "wordlist/dblist_thumb.h"
@@ -36,6 +37,7 @@ struct DbListState {
   HWND parent;
   HWND window;
   RECT clientRect;
+  HFONT font;  // the rows' face above or below 96 dpi; null at 96
 };
 
 DbListState dbList;
@@ -106,6 +108,32 @@ void ThumbDrop(int position) {
   NotifyStep();
 }
 
+// The row height the parent gives (WM_MEASUREITEM), and the face the rows
+// are drawn in at the window's DPI. At 96 dpi the parent draws in the
+// device context's own font, as the rows were made for; at any other DPI
+// that font may be a bitmap face of another size, so the rows get the
+// system's message face, scaled to fill the row as at 96 dpi.
+void MeasureRowsStep() {
+  MEASUREITEMSTRUCT measure{};
+  measure.CtlType = ODT_LISTBOX;
+  measure.CtlID = dbList.controlId;
+  SendMessageA(dbList.parent, WM_MEASUREITEM, dbList.controlId, reinterpret_cast<LPARAM>(&measure));
+  glossa::SetRowHeight(dbList.model, measure.itemHeight);
+  if (dbList.font) DeleteObject(dbList.font);
+  dbList.font = nullptr;
+  if (glossa::WindowDpi(dbList.window) == 96) return;
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof metrics;
+  LOGFONTA face{};
+  if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    face = metrics.lfMessageFont;
+  face.lfHeight = dbList.model.rowHeight;  // the cell as high as the row
+  face.lfWidth = 0;
+  face.lfWeight = FW_NORMAL;
+  face.lfQuality = DEFAULT_QUALITY;
+  dbList.font = CreateFontIndirectA(&face);
+}
+
 // ---- message handlers -----------------------------------------------------
 
 LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
@@ -114,11 +142,8 @@ LRESULT OnCreate(HWND window, const CREATESTRUCTA* create) {
   dbList.controlId = static_cast<uint16_t>(reinterpret_cast<UINT_PTR>(create->hMenu));
   dbList.model = {};
   dbList.wheel = {};
-  MEASUREITEMSTRUCT measure{};
-  measure.CtlType = ODT_LISTBOX;
-  measure.CtlID = dbList.controlId;
-  SendMessageA(dbList.parent, WM_MEASUREITEM, dbList.controlId, reinterpret_cast<LPARAM>(&measure));
-  glossa::SetRowHeight(dbList.model, measure.itemHeight);
+  dbList.font = nullptr;
+  MeasureRowsStep();
   LayoutStep();
   SetScrollRange(window, SB_VERT, 0, glossa::kThumbRange, TRUE);
   NotifyStep();
@@ -135,6 +160,7 @@ void OnPaint() {
   item.hDC = dc;
   item.rcItem = RowRect(0);
   item.itemData = static_cast<ULONG_PTR>(dbList.model.topRow);
+  HGDIOBJ oldFont = dbList.font ? SelectObject(dc, dbList.font) : nullptr;
   const int32_t rows = glossa::VisibleRows(dbList.model);
   for (int32_t row = 0; row < rows; ++row) {
     // Half-open rectangles: a row that only touches the paint area is skipped.
@@ -148,6 +174,7 @@ void OnPaint() {
     item.rcItem.top = item.rcItem.bottom;
     item.rcItem.bottom += dbList.model.rowHeight;
   }
+  if (oldFont) SelectObject(dc, oldFont);
   EndPaint(dbList.window, &paint);
 }
 
@@ -250,6 +277,14 @@ void OnLButtonDown(LPARAM point) {
   NotifyStep();
 }
 
+// WM_DPICHANGED_AFTERPARENT, also sent by the parent after a layout
+// change: rows and face for the DPI now, the current word kept.
+void OnDpiChanged() {
+  MeasureRowsStep();
+  RefreshStep();
+  InvalidateAll();
+}
+
 void OnSetCount(LPARAM count) {
   Apply(glossa::SetRowCount(dbList.model, static_cast<int32_t>(count)));
   RefreshStep();
@@ -327,9 +362,14 @@ extern "C" LRESULT CALLBACK DBLISTWNDPROC(HWND window, UINT message, WPARAM wPar
     case WM_CLOSE:
       DestroyWindow(window);
       return 0;
+    case WM_DPICHANGED_AFTERPARENT:
+      OnDpiChanged();
+      return 0;
     case WM_DESTROY:
       dbList.hasFocus = 0;
-      return 0;  // nothing to release
+      if (dbList.font) DeleteObject(dbList.font);
+      dbList.font = nullptr;
+      return 0;
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

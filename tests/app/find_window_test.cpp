@@ -19,6 +19,7 @@
 #include "dict/dictionary.h"
 #include "tests/win_support/window_test_support.h"
 #include "view/wysiwyg.h"
+#include "winshared/settings.h"
 #include "wordlist/dblist.h"
 #include "wordlist/dblist_msgs.h"
 
@@ -139,6 +140,8 @@ class FindWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     EnterScratchFolder();
+    // The main dialog starts at the stored zoom: none, 100 %.
+    RegDeleteKeyValueA(HKEY_CURRENT_USER, kSettingsKey, "Zoom");
     HINSTANCE instance = wintest::Module();
     ASSERT_TRUE(RegisterMainDialogClass(instance));
     RegisterBitmapButtonClass(instance);
@@ -373,6 +376,67 @@ TEST_F(FindWindowTest, RightClicksShowTheHelpOfEachPart) {
     PostMessageA(box, WM_RBUTTONUP, 0, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
   }
+}
+
+// Ctrl+A selects the whole text of an edit box, in the Find window and in
+// the main window's combo box.
+TEST_F(FindWindowTest, CtrlASelectsTheTextOfAnEditBox) {
+  HWND mainEdit = GetDlgItem(GetDlgItem(mainDialog, IDC_EDIT_BOX), IDC_EDIT_CHILD);
+  SetWindowTextA(mainEdit, "tuvieron");
+  SetWindowTextA(FindEdit(), "casa");
+  for (HWND edit : {FindEdit(), mainEdit}) {
+    SetFocus(edit);
+    SendMessageA(edit, EM_SETSEL, 1, 1);
+    Key(edit, 'A', false, true);
+    DWORD start = 9, end = 9;
+    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthA(edit)));
+  }
+  // A without Ctrl is a letter as before.
+  SendMessageA(mainEdit, EM_SETSEL, 8, 8);
+  Type(mainEdit, "a");
+  char text[32] = {};
+  GetWindowTextA(mainEdit, text, sizeof text);
+  EXPECT_STREQ(text, "tuvierona");
+}
+
+// Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl+wheel zoom the entry view from
+// anywhere in the main window, and the zoom is stored for the next start.
+TEST_F(FindWindowTest, CtrlKeysAndWheelZoomTheEntryViewFromAnywhere) {
+  HWND view = GetDlgItem(mainDialog, IDC_ENTRY_VIEW);
+  HWND mainEdit = GetDlgItem(GetDlgItem(mainDialog, IDC_EDIT_BOX), IDC_EDIT_CHILD);
+  HWND wordList = GetDlgItem(mainDialog, IDC_WORD_LIST);
+  auto zoom = [&] { return static_cast<int>(SendMessageA(view, WVM_GETZOOM, 0, 0)); };
+  auto stored = [] {
+    DWORD value = 0;
+    return ReadSettingDword("Zoom", &value) ? static_cast<int>(value) : -1;
+  };
+  ASSERT_EQ(zoom(), 100);
+  const struct {
+    HWND* at;
+    UINT key;
+    int zoom;
+  } cases[] = {{&mainEdit, VK_OEM_PLUS, 110},  {&wordList, VK_ADD, 125}, {&view, VK_OEM_PLUS, 150},
+               {&mainEdit, VK_OEM_MINUS, 125}, {&wordList, '0', 100},    {&view, VK_SUBTRACT, 90}};
+  for (const auto& c : cases) {
+    SetFocus(*c.at);
+    Key(*c.at, c.key, false, true);
+    EXPECT_EQ(zoom(), c.zoom) << "key " << c.key;
+    EXPECT_EQ(stored(), c.zoom) << "key " << c.key;
+  }
+  // The wheel with Ctrl held zooms instead of scrolling the word list.
+  SetFocus(wordList);
+  const LRESULT current = SendMessageA(wordList, DBL_GETCURSEL, 0, 0);
+  for (int notch = 0; notch < 2; ++notch) {
+    PostMessageA(wordList, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), MAKELPARAM(30, 30));
+    PumpAsTheProgram();
+  }
+  EXPECT_EQ(zoom(), 110);
+  EXPECT_EQ(stored(), 110);
+  EXPECT_EQ(SendMessageA(wordList, DBL_GETCURSEL, 0, 0), current);
+  Key(wordList, '0', false, true);
+  EXPECT_EQ(stored(), 100);
 }
 
 }  // namespace

@@ -167,6 +167,32 @@ TEST_F(BitmapButtonTest, FocusShowsThePictureInverted) {
   EXPECT_EQ(ScreenPixels(button, 64, 32), plain);
 }
 
+// A DPI change (or the parent's word after a layout change) loads the
+// picture for the DPI now, in place, and lets the old one go.
+TEST_F(BitmapButtonTest, ADpiChangeTakesThePictureAgainInPlace) {
+  HWND button = Create("&L:LOOKUP", 17, 23);
+  auto block = reinterpret_cast<HGLOBAL>(GetWindowLongPtrA(button, 0));
+  auto bitmapOf = [block] {
+    auto* record = static_cast<glossa::PictureButtonData*>(GlobalLock(block));
+    HBITMAP bitmap = record ? record->bitmap : nullptr;
+    GlobalUnlock(block);
+    return bitmap;
+  };
+  HBITMAP before = bitmapOf();
+  const RECT was = RectInHost(button);
+  SendMessageA(button, WM_DPICHANGED_AFTERPARENT, 0, 0);
+  HBITMAP after = bitmapOf();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(GetObjectType(before), 0u) << "the old picture is left behind";
+  EXPECT_EQ(GetObjectType(after), DWORD{OBJ_BITMAP});
+  // The DPI is the same: the same picture's size, at the same place.
+  RECT rect = RectInHost(button);
+  EXPECT_EQ(rect.left, 17);
+  EXPECT_EQ(rect.top, 23);
+  EXPECT_EQ(rect.right, was.right);
+  EXPECT_EQ(rect.bottom, was.bottom);
+}
+
 TEST_F(BitmapButtonTest, DestructionLeavesNoBitmapContextOrBlock) {
   HWND button = Create("&S:SPANISH");
   auto block = reinterpret_cast<HGLOBAL>(GetWindowLongPtrA(button, 0));
@@ -299,7 +325,11 @@ TEST(Artwork, BitmapsAreSixteenColourVgaPicturesOfTheirSize) {
   struct Case {
     const char* name;
     LONG width, height;
-  } cases[] = {{"LOOKUP", 64, 32}, {"ENGLISH", 136, 32}, {"SPANISH", 136, 32}, {"ABOUT", 384, 192}};
+  } cases[] = {{"LOOKUP", 64, 32},      {"ENGLISH", 136, 32},     {"SPANISH", 136, 32},
+               {"LOOKUP_120", 80, 40},  {"ENGLISH_120", 170, 40}, {"SPANISH_120", 170, 40},
+               {"LOOKUP_144", 96, 48},  {"ENGLISH_144", 204, 48}, {"SPANISH_144", 204, 48},
+               {"LOOKUP_192", 128, 64}, {"ENGLISH_192", 272, 64}, {"SPANISH_192", 272, 64},
+               {"ABOUT", 384, 192}};
   for (const Case& c : cases) {
     HRSRC found = FindResourceA(Module(), c.name, MAKEINTRESOURCEA(2));  // RT_BITMAP
     ASSERT_NE(found, nullptr) << c.name;

@@ -160,5 +160,55 @@ TEST(BreakIntoLinesLimits, LongLineIsCutAtItsLastBreakCharacter) {
   for (const std::string& line : table.lines) EXPECT_LE(line.size(), size_t{kMaxLineBytes} + 1);
 }
 
+// How each line ended: what the copy of a selection puts between lines.
+TEST(BreakIntoLinesEnds, TellWrapsFromLineBreaks) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int width;
+    std::vector<LineEnd> ends;
+  };
+  const Case cases[] = {
+      {"line breaks and the end", "ab\ncd", 100, {{false, 0}, {false, 0}}},
+      {"a wrap drops its space", "one two three", 80, {{true, ' '}, {false, 0}}},
+      {"a wrap drops a tab", "one two\tthree", 80, {{true, '\t'}, {false, 0}}},
+      {"a wrap, then a line break", "one two three\nx", 80, {{true, ' '}, {false, 0}, {false, 0}}},
+      {"a cut at the byte limit drops nothing", std::string(1500, 'x'), 100, {{true, 0}, {false, 0}}},
+  };
+  for (const Case& c : cases) {
+    FakeTextDevice device;
+    LineTable table;
+    BreakIntoLines(table, device, c.text.c_str(), c.width);
+    ASSERT_EQ(table.ends.size(), table.lines.size()) << c.name;
+    ASSERT_EQ(table.ends.size(), c.ends.size()) << c.name;
+    for (size_t i = 0; i < c.ends.size(); ++i) {
+      EXPECT_EQ(table.ends[i].wrapped, c.ends[i].wrapped) << c.name << ", line " << i;
+      EXPECT_EQ(table.ends[i].dropped, c.ends[i].dropped) << c.name << ", line " << i;
+    }
+  }
+  LineTable table;
+  EXPECT_FALSE(LineEnding(table, 0).wrapped);
+  EXPECT_FALSE(LineEnding(table, -1).wrapped);
+}
+
+// Where the lines begin in the text: how a new size finds the same place.
+TEST(BreakIntoLinesStarts, LineAtATextOffset) {
+  FakeTextDevice device;
+  LineTable table;
+  EXPECT_EQ(LineAtTextOffset(table, 5), 0);
+  BreakIntoLines(table, device,
+                 "ab cd\n\x01"
+                 "ef",
+                 30);  // "ab" / "cd" / "ef"
+  ASSERT_EQ(LineCount(table), 3);
+  EXPECT_EQ(table.starts, (std::vector<int>{0, 3, 6}));
+  struct {
+    int offset, line;
+  } cases[] = {{0, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}, {8, 2}, {100, 2}, {-1, 0}};
+  for (auto c : cases) EXPECT_EQ(LineAtTextOffset(table, c.offset), c.line) << c.offset;
+  EXPECT_EQ(LineTextOffset(table, 1), 3);
+  EXPECT_EQ(LineTextOffset(table, 3), 0);
+}
+
 }  // namespace
 }  // namespace glossa

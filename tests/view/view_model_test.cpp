@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/view/fake_text_device.h"
+#include "view/readable_text.h"
 
 namespace glossa {
 namespace {
@@ -271,6 +272,68 @@ TEST_F(ViewModelTest, LongSelectionIsCutToTheBuffer) {
   view.anchorColumn = 0;
   view.caretColumn = LineLength(view.lineTable, 0);
   EXPECT_EQ(Word(128), std::string(127, 'x'));
+}
+
+// A new size (a zoom, a DPI) wraps the text anew: the line that was on top
+// stays on top, as far as the new top limit allows.
+TEST_F(ViewModelTest, ANewSizeKeepsTheTopLine) {
+  Take(Numbered(40));
+  ScrollLines(view, 12);
+  view.selection = true;
+  const int offset = TopTextOffset(view);
+  SetViewGeometry(view, 50, 10 * kRowHeight);  // "line 12" wraps as "line" / "12"
+  TakeText(view, device, Numbered(40).c_str());
+  ShowTextOffsetAtTop(view, offset);
+  EXPECT_EQ(GetLineText(view.lineTable, view.topLine), std::string("\x05line"));
+  EXPECT_EQ(GetLineText(view.lineTable, view.topLine + 1), std::string("\x05"
+                                                                       "12"));
+  EXPECT_EQ(view.caretRow, 0);
+  EXPECT_EQ(view.caretColumn, 0);
+  EXPECT_FALSE(view.selection);
+  // Near the end the top limit holds.
+  ShowTextOffsetAtTop(view, 1 << 20);
+  EXPECT_EQ(view.topLine, view.topLimit);
+}
+
+// The copy of a selection, as the clipboard gets it: the entry's own lines,
+// wraps joined again, phonetic symbols as Unicode.
+TEST_F(ViewModelTest, CopiedTextKeepsTheEntrysLinesAndItsSymbols) {
+  // A 1252 map that keeps ASCII and the two accented letters used here.
+  char16_t normal[256] = {};
+  for (int byte = 1; byte < 0x80; ++byte) normal[byte] = static_cast<char16_t>(byte);
+  normal[0xE9] = u'\u00E9';
+  auto copied = [&] { return ReadableText(SelectedEntryText(view), normal); };
+
+  struct Case {
+    const char* name;
+    std::string text;
+    int anchorLine, anchorColumn, caretRow, caretColumn;
+    std::u16string copied;
+  } cases[] = {
+      // "one two" / "three" / "four" in a view 100 pixels wide
+      {"wrapped lines are one line", "\x01one\x05 two three four\nnext", 0, 0, 3, 5,
+       u"one two three four\r\nnext"},
+      {"a wrap inside the selection keeps its space", "\x01one\x05 two three four", 0, 6, 1, 3, u"two th"},
+      {"the symbols of the special face", "ten \x04te\xA8ne\x96\x05.", 0, 0, 0, 14, u"ten te\u02C8ne\u027E."},
+      {"a start inside the special face", "ten \x04te\xA8ne\x96\x05.", 0, 8, 0, 14, u"\u02C8ne\u027E."},
+      {"a start after the special span", "\x04\x80\x05 t\xE9", 0, 3, 0, 6, u" t\u00E9"},
+      {"a start at a line's end", "ab\ncd", 0, 3, 1, 3, u"\r\ncd"},
+      {"rows past the text copy nothing", "a\nb", 0, 0, 9, 1, u"a\r\nb"},
+  };
+  for (const Case& c : cases) {
+    Take(c.text);
+    view.selection = true;
+    view.anchorLine = c.anchorLine;
+    view.anchorColumn = c.anchorColumn;
+    view.caretRow = c.caretRow;
+    view.caretColumn = c.caretColumn;
+    EXPECT_EQ(copied(), c.copied) << c.name;
+  }
+  Take("a\nb\nc");
+  SelectAll(view);
+  EXPECT_EQ(copied(), u"a\r\nb\r\nc");
+  view.selection = false;
+  EXPECT_EQ(SelectedEntryText(view), "");
 }
 
 }  // namespace

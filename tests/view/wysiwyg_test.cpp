@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "view/markup.h"
 #include "view/style_fonts.h"
 #include "view/styled_text.h"
+#include "view/zoom.h"
 
 namespace glossa {
 namespace {
@@ -368,7 +370,7 @@ TEST_F(WysiwygTest, ShiftSelectsAndCopyReadsBack) {
   SetText("abcdef\nabcdef\nabcdef\nabcdef");
   for (int i = 0; i < 3; ++i) Key(VK_RIGHT);  // after "abc"
   for (int i = 0; i < 3; ++i) Key(VK_DOWN, true);
-  EXPECT_EQ(Copied(), "def\nabcdef\nabcdef\nabc");
+  EXPECT_EQ(Copied(), "def\r\nabcdef\r\nabcdef\r\nabc");
   // Shift pressed and released, then Right: the empty selection goes.
   Key(VK_SHIFT, true);
   Key(VK_RIGHT);
@@ -388,7 +390,7 @@ TEST_F(WysiwygTest, MouseDragSelects) {
   EXPECT_FALSE(Model().selection);
   SendMessageA(view, WM_MOUSEMOVE, MK_LBUTTON, Point(x, 45));
   SendMessageA(view, WM_LBUTTONUP, 0, Point(x, 45));
-  EXPECT_EQ(Copied(), "cdef\nabcdef\nab");
+  EXPECT_EQ(Copied(), "cdef\r\nabcdef\r\nab");
   // A click clears the selection; far right goes to the line's end, the strip
   // below the last whole row to the last row.
   SendMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, Point(Width() - 1, 25));
@@ -440,13 +442,15 @@ TEST_F(WysiwygTest, SelectAllAndCopyFromTheRealClipboard) {
   SetText("one two");
   EXPECT_EQ(Copied(), "");
 
-  // A wrapped paragraph: a line feed at each wrap, the space there dropped.
+  // A wrapped paragraph is one line of the copy: the spaces at the wraps
+  // stay, and the empty rows below the text add nothing.
   std::string word((Width() / 2) / Measure(kNormalCode, "n") + 1, 'n');
-  SetText(word + " " + word + " " + word);
-  ASSERT_EQ(LineCount(Model().lineTable), 3);
+  SetText(word + " " + word + " " + word + "\nend");
+  ASSERT_EQ(LineCount(Model().lineTable), 4);
   SendMessageA(view, WVM_SELECTALL, 0, MAKELPARAM(0, 0x7FFF));
-  std::string expected = word + "\n" + word + "\n" + word + std::string(Model().lastRow - 2, '\n');
+  std::string expected = word + " " + word + " " + word + "\r\nend";
   EXPECT_EQ(Copied(), expected);
+  EXPECT_EQ(wintest::ClipboardUnicodeText(parent), std::wstring(expected.begin(), expected.end()));
   EXPECT_EQ(ScrollBox(), 0);
   POINT caret;
   GetCaretPos(&caret);
@@ -458,7 +462,123 @@ TEST_F(WysiwygTest, SelectAllOfThreeLinesInTenRows) {
   Create(10);
   SetText("a\nb\nc");
   SendMessageA(view, WVM_SELECTALL, 0, 0);
-  EXPECT_EQ(Copied(), "a\nb\nc" + std::string(7, '\n'));
+  EXPECT_EQ(Copied(), "a\r\nb\r\nc");
+}
+
+// Copy gives the text as it shows: the phonetic symbols as Unicode, and as
+// their ANSI look-alikes (never the special face's bytes) in CF_TEXT.
+TEST_F(WysiwygTest, CopyIsUnicodeTextWithThePhoneticSymbols) {
+  SetText("\x01tener\x05 \x04te\xA8ne\x96\x05 \x03v.\x05 to have");
+  SendMessageA(view, WVM_SELECTALL, 0, 0);
+  const std::string ansi = Copied();
+  EXPECT_EQ(wintest::ClipboardUnicodeText(parent), L"tener te\u02C8ne\u027E v. to have");
+  EXPECT_EQ(ansi.substr(0, 8), "tener te");
+  EXPECT_EQ(ansi.size(), 23u);  // one byte a character
+  EXPECT_EQ(ansi.find('\xA8'), std::string::npos);
+  EXPECT_EQ(ansi.find('\x96'), std::string::npos);
+  EXPECT_EQ(ansi.substr(ansi.size() - 11), " v. to have");
+}
+
+// Ctrl+C and Ctrl+Insert copy the selection and keep it; pressing Ctrl (or
+// Shift, or Alt) alone changes nothing.
+TEST_F(WysiwygTest, CtrlCAndCtrlInsertCopyTheSelection) {
+  SetText("one two\nthree");
+  for (int i = 0; i < 4; ++i) Key(VK_RIGHT, true);  // "one "
+  ASSERT_TRUE(Model().selection);
+  struct {
+    WPARAM key;
+    const char* name;
+  } keys[] = {{'C', "Ctrl+C"}, {VK_INSERT, "Ctrl+Insert"}};
+  for (auto k : keys) {
+    CopyTextToClipboard(parent, "<stale>");
+    Key(VK_CONTROL, false, true);
+    EXPECT_TRUE(Model().selection) << "Ctrl alone cleared the selection before " << k.name;
+    Key(k.key, false, true);
+    EXPECT_EQ(Clipboard(), "one ") << k.name;
+    EXPECT_EQ(wintest::ClipboardUnicodeText(parent), L"one ") << k.name;
+    EXPECT_TRUE(Model().selection) << k.name;
+  }
+  Key(VK_MENU);
+  Key(VK_SHIFT, true);
+  EXPECT_TRUE(Model().selection);
+  EXPECT_EQ(Model().caretColumn, 5);
+  // Without Ctrl, C is a letter for the parent and Insert nothing: the
+  // selection goes, as with any other key.
+  Key('C');
+  EXPECT_FALSE(Model().selection);
+  Pump();
+  EXPECT_EQ(keysAtParent, (std::vector<WPARAM>{VK_CONTROL, VK_CONTROL, VK_MENU, VK_SHIFT, 'C'}));
+}
+
+// The zoom: a message and the Ctrl keys and wheel change the text's size in
+// steps; rows and lines follow, and the phonetic symbols leave the bitmap
+// face for the scalable one.
+TEST_F(WysiwygTest, ZoomStepsResizeTheRowsAndRewrapTheText) {
+  std::string word = "nnnn";
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += word + " ";
+  SetText(text + "\x04\x80");
+  const int linesAt100 = LineCount(Model().lineTable);
+  const int rowsAt100 = Model().rows;
+  EXPECT_EQ(SendMessageA(view, WVM_GETZOOM, 0, 0), 100);
+  EXPECT_FALSE(SpecialFaceIsScalable());
+
+  EXPECT_EQ(SendMessageA(view, WVM_SETZOOM, 200, 0), 200);
+  EXPECT_EQ(SendMessageA(view, WVM_GETZOOM, 0, 0), 200);
+  EXPECT_EQ(Model().rowHeight, 2 * kRowHeight);
+  RECT client;
+  GetClientRect(view, &client);
+  EXPECT_EQ(Model().rows, std::max(1L, client.bottom / (2 * kRowHeight)));
+  EXPECT_LT(Model().rows, rowsAt100);
+  EXPECT_GT(LineCount(Model().lineTable), linesAt100);
+  EXPECT_TRUE(SpecialFaceIsScalable());
+  HDC dc = GetDC(view);
+  SelectObject(dc, StyleFont(kSpecialCode));
+  char face[LF_FACESIZE] = "";
+  GetTextFaceA(dc, sizeof face, face);
+  EXPECT_STREQ(face, "DejaVu Sans");
+  ReleaseDC(view, dc);
+  // The special run measures as the Unicode symbol it shows.
+  EXPECT_GT(Measure(kSpecialCode, "\x80"), 0);
+
+  struct {
+    WPARAM key;
+    int zoom;
+  } keys[] = {{VK_OEM_MINUS, 175}, {VK_SUBTRACT, 150}, {VK_OEM_PLUS, 175}, {VK_ADD, 200}, {'0', 100}};
+  for (auto k : keys) {
+    Key(k.key, false, true);
+    EXPECT_EQ(SendMessageA(view, WVM_GETZOOM, 0, 0), k.zoom) << "key " << k.key;
+  }
+  EXPECT_EQ(Model().rowHeight, kRowHeight);
+  EXPECT_EQ(LineCount(Model().lineTable), linesAt100);
+  EXPECT_FALSE(SpecialFaceIsScalable());
+
+  // Ctrl+wheel: a step a notch, half notches add up; the plain wheel scrolls.
+  SetModifierKeys(false, true);
+  SendMessageA(view, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, WHEEL_DELTA), Point(20, 20));
+  EXPECT_EQ(SendMessageA(view, WVM_GETZOOM, 0, 0), 110);
+  SendMessageA(view, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(-WHEEL_DELTA / 2)),
+               Point(20, 20));
+  EXPECT_EQ(SendMessageA(view, WVM_GETZOOM, 0, 0), 110);
+  SendMessageA(view, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(-WHEEL_DELTA / 2)),
+               Point(20, 20));
+  SendMessageA(view, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(-WHEEL_DELTA)), Point(20, 20));
+  EXPECT_EQ(SendMessageA(view, WVM_GETZOOM, 0, 0), 90);
+  // A size between the steps is taken as the nearest step.
+  EXPECT_EQ(SendMessageA(view, WVM_SETZOOM, 137, 0), 125);
+  EXPECT_EQ(SendMessageA(view, WVM_SETZOOM, 5000, 0), 250);
+  EXPECT_EQ(Model().rowHeight, 50);
+  // A DPI change at the same DPI (or the parent's word after a layout
+  // change) keeps the zoom and its rows.
+  const int linesAt250 = LineCount(Model().lineTable);
+  SendMessageA(view, WM_DPICHANGED_AFTERPARENT, 0, 0);
+  EXPECT_EQ(SendMessageA(view, WVM_GETZOOM, 0, 0), 250);
+  EXPECT_EQ(Model().rowHeight, 50);
+  EXPECT_EQ(LineCount(Model().lineTable), linesAt250);
+  // A view made anew starts at 100 %.
+  Create(0);
+  EXPECT_EQ(SendMessageA(view, WVM_GETZOOM, 0, 0), 100);
+  EXPECT_EQ(Model().rowHeight, kRowHeight);
 }
 
 int CALLBACK CountFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM count) {

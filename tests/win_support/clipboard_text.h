@@ -23,6 +23,21 @@ inline std::string ClipboardText(HWND owner) {
   return text;
 }
 
+// The CF_UNICODETEXT on the clipboard, with the same two markers as
+// ClipboardText.
+inline std::wstring ClipboardUnicodeText(HWND owner) {
+  std::wstring text = L"<no text>";
+  if (!OpenClipboard(owner)) return L"<not opened>";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = p;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
 // Puts text on the clipboard as CF_TEXT, owned by owner; false when the
 // clipboard cannot be opened or the memory not had.
 inline bool SetClipboardText(HWND owner, const std::string& text) {

@@ -255,6 +255,22 @@ TEST_F(DbListTest, CreationAsksRowHeightAndSetCountAnnouncesFirstWord) {
   EXPECT_EQ(SendMessageA(list, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS | DLGC_WANTALLKEYS);
 }
 
+// A DPI change (or the parent's word after a layout change) asks the row
+// height again and keeps the page and the current word.
+TEST_F(DbListTest, ADpiChangeAsksTheRowHeightAgainAndKeepsThePage) {
+  SetCurSel(50);
+  Settle();
+  const Page before = ReadPage();
+  const int measures = host.measures;
+  SendMessageA(list, WM_DPICHANGED_AFTERPARENT, 0, 0);
+  EXPECT_EQ(host.measures, measures + 1);
+  EXPECT_EQ(CurrentWord(), 50);
+  const Page after = ReadPage();
+  EXPECT_EQ(after.topRow, before.topRow);
+  EXPECT_EQ(after.currentRow, before.currentRow);
+  EXPECT_EQ(after.rowsDrawn, size_t{kRows});
+}
+
 TEST_F(DbListTest, ThumbFollowsCurrentWordAndDropsLandOnTarget) {
   struct Case {
     int position, word, topRow, currentRow;

@@ -1,11 +1,14 @@
 // mkart: draws the program's artwork and writes it as the files the resource
-// script takes in: the picture buttons LOOKUP, ENGLISH and SPANISH, the title
+// script takes in: the picture buttons LOOKUP, ENGLISH and SPANISH (each for
+// 96, 120, 144 and 192 dpi), the title
 // picture ABOUT, the cursor FINGER and the icon GLOSSA.
 //
 //   mkart OUTPUT_DIR [FONT_DIR]
 //
 // FONT_DIR holds the DejaVu fonts (default /usr/share/fonts/truetype/dejavu).
 // The output depends only on the fonts, so the same fonts give the same files.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -21,44 +24,71 @@ constexpr const char* kSansBold = "DejaVuSans-Bold.ttf";
 constexpr const char* kSansCondensedBold = "DejaVuSansCondensed-Bold.ttf";
 constexpr const char* kSerifBold = "DejaVuSerif-Bold.ttf";
 
+// The picture buttons are drawn for 96 dpi and again, from the same shapes,
+// for the DPIs a screen commonly has, so that a button is sharp at any of
+// them (the program picks the nearest): 1, 1.25, 1.5 and 2 times the size.
+struct Scale {
+  int dpi;
+  double factor;
+  // A length of the 96-dpi picture at this scale, to the nearest pixel.
+  int operator()(double length) const { return int(std::lround(length * factor)); }
+  // A line or frame `width` pixels wide at 96 dpi: never thinner than that.
+  int Line(int width) const { return std::max(width, (*this)(width)); }
+};
+constexpr Scale kScales[] = {{96, 1.0}, {120, 1.25}, {144, 1.5}, {192, 2.0}};
+
+// A one-pixel outline at 96 dpi, as thick as the scale makes it.
+void ScaledOutline(Canvas& c, const Scale& s, int w, int h) {
+  for (int i = 0; i < s.Line(1); ++i) RoundedOutline(c, i, i, w - i, h - i, kBlack);
+}
+
 // A raised grey push button labelled Lookup, L underlined for Alt+L.
-Canvas LookupButton() {
-  Canvas c(64, 32, kLightGrey);
-  RoundedOutline(c, 0, 0, 64, 32, kBlack);
-  Bevel(c, 1, 1, 63, 31, 2, true);
-  TextStyle label{kSansBold, 13, kBlack, kDarkGrey};
-  int left = DrawTextCentred(c, label, 32, 20, "Lookup");
+Canvas LookupButton(const Scale& s) {
+  const int w = s(64), h = s(32);
+  Canvas c(w, h, kLightGrey);
+  ScaledOutline(c, s, w, h);
+  const int edge = s.Line(1);
+  Bevel(c, edge, edge, w - edge, h - edge, s.Line(2), true);
+  TextStyle label{kSansBold, s(13), kBlack, kDarkGrey};
+  int left = DrawTextCentred(c, label, w / 2, s(20), "Lookup");
   int underline = TextWidth(label, "L");
-  FillRect(c, left, 22, left + underline - 1, 23, kBlack);
+  FillRect(c, left, s(22), left + underline - 1, s(22) + s.Line(1), kBlack);
   return c;
 }
 
 // One half of the language switch: lit (white face, green lamp, black label)
 // or greyed (grey face, dark lamp, etched grey label).
-void SwitchHalf(Canvas& c, int x0, int x1, const char* label, bool lit) {
-  FillRect(c, x0, 1, x1, 31, lit ? kWhite : kLightGrey);
-  Bevel(c, x0, 1, x1, 31, lit ? 2 : 1, lit);
-  if (!lit) Bevel(c, x0 + 1, 2, x1 - 1, 30, 1, false);
-  double lampX = x0 + 10.5, lampY = 16;
-  FillCircle(c, lampX, lampY, 4.2, kBlack);
-  FillCircle(c, lampX, lampY, 3.2, lit ? kGreen : kDarkGrey);
-  if (lit) c.Set(int(lampX) - 1, int(lampY) - 2, kWhite);
-  TextStyle text{kSansCondensedBold, 12, lit ? kBlack : kDarkGrey, lit ? kLightGrey : kNoEdge};
-  int cx = (x0 + 17 + x1 - 2) / 2;
+void SwitchHalf(Canvas& c, const Scale& s, int x0, int x1, const char* label, bool lit) {
+  const int top = s.Line(1), bottom = c.height - s.Line(1);
+  FillRect(c, x0, top, x1, bottom, lit ? kWhite : kLightGrey);
+  Bevel(c, x0, top, x1, bottom, s.Line(lit ? 2 : 1), lit);
+  if (!lit) Bevel(c, x0 + s.Line(1), top + s.Line(1), x1 - s.Line(1), bottom - s.Line(1), s.Line(1), false);
+  double lampX = x0 + 10.5 * s.factor, lampY = 16 * s.factor;
+  FillCircle(c, lampX, lampY, 4.2 * s.factor, kBlack);
+  FillCircle(c, lampX, lampY, 3.2 * s.factor, lit ? kGreen : kDarkGrey);
+  if (lit) {
+    const int gx = int(lampX) - s(1), gy = int(lampY) - s(2);
+    FillRect(c, gx, gy, gx + s.Line(1), gy + s.Line(1), kWhite);
+  }
+  TextStyle text{kSansCondensedBold, s(12), lit ? kBlack : kDarkGrey, lit ? kLightGrey : kNoEdge};
+  int cx = (x0 + s(17) + x1 - s(2)) / 2;
   if (!lit) {
     TextStyle etch = text;
     etch.ink = kWhite;
-    DrawTextCentred(c, etch, cx + 1, 21, label);
+    DrawTextCentred(c, etch, cx + s.Line(1), s(21), label);
   }
-  DrawTextCentred(c, text, cx, 20, label);
+  DrawTextCentred(c, text, cx, s(20), label);
 }
 
-Canvas LanguageSwitch(bool englishActive) {
-  Canvas c(136, 32, kLightGrey);
-  RoundedOutline(c, 0, 0, 136, 32, kBlack);
-  SwitchHalf(c, 1, 68, "English", englishActive);
-  SwitchHalf(c, 68, 135, "Español", !englishActive);
-  FillRect(c, 67, 1, 69, 31, kBlack);  // the split between the halves
+Canvas LanguageSwitch(const Scale& s, bool englishActive) {
+  const int w = s(136), h = s(32);
+  Canvas c(w, h, kLightGrey);
+  ScaledOutline(c, s, w, h);
+  const int edge = s.Line(1), middle = s(68);
+  SwitchHalf(c, s, edge, middle, "English", englishActive);
+  SwitchHalf(c, s, middle, w - edge, "Español", !englishActive);
+  FillRect(c, middle - s.Line(1), edge, middle + s.Line(1), h - edge,
+           kBlack);  // the split between the halves
   return c;
 }
 
@@ -138,12 +168,17 @@ bool DrawAll(const std::string& out, const std::string& fontDir) {
     return false;
   }
   bool ok = true;
-  const std::string lookup = out + "/lookup.bmp", english = out + "/english.bmp",
-                    spanish = out + "/spanish.bmp", about = out + "/about.bmp", finger = out + "/finger.cur",
-                    icon = out + "/glossa.ico";
-  ok &= Report(WriteBmp(lookup, LookupButton(), &error), lookup, error);
-  ok &= Report(WriteBmp(english, LanguageSwitch(true), &error), english, error);
-  ok &= Report(WriteBmp(spanish, LanguageSwitch(false), &error), spanish, error);
+  for (const Scale& scale : kScales) {
+    // lookup.bmp at 96 dpi, lookup_144.bmp at 144.
+    char suffix[16] = ".bmp";
+    if (scale.dpi != 96) std::snprintf(suffix, sizeof suffix, "_%d.bmp", scale.dpi);
+    const std::string lookup = out + "/lookup" + suffix, english = out + "/english" + suffix,
+                      spanish = out + "/spanish" + suffix;
+    ok &= Report(WriteBmp(lookup, LookupButton(scale), &error), lookup, error);
+    ok &= Report(WriteBmp(english, LanguageSwitch(scale, true), &error), english, error);
+    ok &= Report(WriteBmp(spanish, LanguageSwitch(scale, false), &error), spanish, error);
+  }
+  const std::string about = out + "/about.bmp", finger = out + "/finger.cur", icon = out + "/glossa.ico";
   ok &= Report(WriteBmp(about, AboutPicture(), &error), about, error);
   ok &= Report(WriteMonoCursor(finger, kFinger, 6, 3, &error), finger, error);
   ok &= Report(WriteIcon(icon, {IconImage()}, kMagenta, &error), icon, error);
