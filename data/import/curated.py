@@ -155,12 +155,24 @@ def Check(cores):
                         reasons.append("gender of %s: %s, analyser %s" % (t, gender, "/".join(sorted(g))))
             if reasons:
                 c.rejected[r.headword] = reasons
+    # A 'see:' line points at other records of the same core.
+    for c in cores:
+        for r in c.records:
+            missing = UnknownTargets(r, c.byHead)
+            if missing:
+                c.rejected.setdefault(r.headword, []).append("see also: no record for " + ", ".join(missing))
     # The syntax problems of a record's own lines.
     for c in cores:
         for r in c.records:
             for p in r.problems:
                 if ": warning:" not in p:
                     c.rejected.setdefault(r.headword, []).append(p.split(":", 2)[2].strip())
+
+
+def UnknownTargets(rec, heads):
+    """The headwords of a record's 'see:' line that have no record in
+    `heads`: a pointer to nothing is refused, not shown."""
+    return [t for t in rec.see if t not in heads]
 
 
 def Usable(c):
@@ -189,6 +201,12 @@ def _Sense(s, lang):
     if s.example:
         text += "\\n\\i" + entries.Escape(s.example) + "\\r \u2014 " + entries.Escape(s.example_translation)
     return text
+
+
+def SeeAlso(rec):
+    """The note of a record's 'see:' line, in italics: See also: take part,
+    take a seat."""
+    return "\\iSee also: " + entries.Escape(", ".join(rec.see)) + "\\r"
 
 
 def Display(rec):
@@ -288,6 +306,8 @@ def Replace(records, c, lang):
         r.pop("why", None)
         r["parts"] = Parts(core_rec, lang)
         r.setdefault("notes", [])
+        if core_rec.see:
+            r["notes"] = r["notes"] + [SeeAlso(core_rec)]
         r["display"] = Display(core_rec)
         r["curated"] = True
         c.applied += 1
