@@ -239,6 +239,9 @@ def InjectEnglish(heads, c, am):
     """Adds the core's headwords and parts of speech to the generated ones
     before their codes are made, so a core verb or noun gets its forms."""
     usable = Usable(c)
+    # A phrase led by a verb (take a seat, get better) inflects that verb, so
+    # that took a seat finds it; its entry keeps the record's parts.
+    verbs = {h for h, r in usable.items() if any(p.pos in ("verb", "auxiliary verb") for p in r.parts)}
     lower = {}
     for w in heads:
         lower.setdefault(w.lower(), []).append(w)
@@ -257,6 +260,9 @@ def InjectEnglish(heads, c, am):
             if tag and not any(entries.POS_LABELS.get(t) == entries.POS_LABELS[tag] for t in rec["pos"]):
                 rec["pos"][tag] = (h, h, "")
             rec["parts"].setdefault(p.pos, [])
+        if " " in h and all(p.pos == "phrase" for p in r.parts) and h.split(" ", 1)[0] in verbs \
+                and not any(entries.POS_LABELS.get(t) == "verb" for t in rec["pos"]):
+            rec["pos"]["vblex"] = (h, h, "")
 
 
 def InjectSpanish(heads, c):

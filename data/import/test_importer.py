@@ -394,6 +394,20 @@ class CoreTest(unittest.TestCase):
             _, problems = self.Parse("@ take\nverb\n  tomar\n" + bad + "\n", "en")
             self.assertEqual([(l, message in m) for l, m in problems], [("4", True)], bad)
 
+    def test_a_phrase_led_by_a_verb_gets_the_verbs_forms(self):
+        text = ("@ take\nverb\n  tomar\n\n@ take a seat\nphrase\n  sentarse\n\n@ had better\nphrase\n  más vale\n\n"
+                "@ see\nverb\n  ver\n\n@ see also\nadverb\n  véase también\n")
+        recs, problems = self.Parse(text, "en")
+        self.assertEqual(problems, [])
+        c = curated.Core.__new__(curated.Core)
+        c.rejected, c.byHead = {}, {r.headword: r for r in recs}
+        heads = {}
+        curated.InjectEnglish(heads, c, None)
+        self.assertEqual(heads["take a seat"]["pos"], {"vblex": ("take a seat", "take a seat", "")})
+        self.assertEqual(heads["take a seat"]["parts"], {"phrase": []})
+        self.assertEqual(heads["had better"]["pos"], {})  # 'had' has no record of its own
+        self.assertEqual(heads["see also"]["pos"], {})  # not a phrase
+
     def test_faults_name_their_lines(self):
         cases = [
             ("@ x\nverbo\n  y\n", "en", "2", "unknown part of speech"),
