@@ -8,6 +8,8 @@ Record syntax (data/core/README.md has the guide):
     fem: feminine            Spanish headwords whose feminine differs (hija)
     <part of speech>[ gender]
       [[Region]] [(label)] translation [[Region]][, translation...] [:: example = its translation]
+    see: headword[, headword...]   other records of the same language to look at
+                                   (a verb's phrases: take part, take a seat)
 
 A region mark is one of REGIONS in square brackets: at the start of a sense
 it marks the whole sense as used there; after a translation (and its
@@ -67,6 +69,7 @@ class Record:
         self.headword = headword
         self.feminine = None
         self.parts = []
+        self.see = []  # headwords the entry points to ("See also: ...")
         self.path = path
         self.line = line
         self.problems = []  # the problems of its own lines, as Parse lists them
@@ -160,6 +163,16 @@ def Parse(path, lang, problems):
                     problems.append(where + ": 'fem:' belongs to Spanish headwords")
                 rec.feminine = line[4:].strip() or None
                 continue
+            if line.startswith("see:"):
+                targets = [t.strip() for t in line[4:].split(",")]
+                if not all(targets):
+                    problems.append(where + ": empty headword after 'see:'")
+                for t in filter(None, targets):
+                    if t == rec.headword or t in rec.see:
+                        problems.append(where + ": 'see:' names '%s' twice or the record itself" % t)
+                    else:
+                        rec.see.append(t)
+                continue
             if line.startswith("  ") and not line.startswith("   "):
                 if part is None:
                     problems.append(where + ": sense before any part of speech")
@@ -225,6 +238,8 @@ def Words(rec, lang):
     own += WORD.findall(rec.headword)
     if rec.feminine:
         own += WORD.findall(rec.feminine)
+    for t in rec.see:
+        own += WORD.findall(t)
     for p in rec.parts:
         for s in p.senses:
             if s.label:
@@ -290,6 +305,8 @@ def RecordText(rec):
             if s.example:
                 t += " :: %s = %s" % (s.example, s.example_translation)
             lines.append("  " + t)
+    if rec.see:
+        lines.append("see: " + ", ".join(rec.see))
     return "\n".join(lines) + "\n"
 
 

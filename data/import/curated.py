@@ -155,12 +155,24 @@ def Check(cores):
                         reasons.append("gender of %s: %s, analyser %s" % (t, gender, "/".join(sorted(g))))
             if reasons:
                 c.rejected[r.headword] = reasons
+    # A 'see:' line points at other records of the same core.
+    for c in cores:
+        for r in c.records:
+            missing = UnknownTargets(r, c.byHead)
+            if missing:
+                c.rejected.setdefault(r.headword, []).append("see also: no record for " + ", ".join(missing))
     # The syntax problems of a record's own lines.
     for c in cores:
         for r in c.records:
             for p in r.problems:
                 if ": warning:" not in p:
                     c.rejected.setdefault(r.headword, []).append(p.split(":", 2)[2].strip())
+
+
+def UnknownTargets(rec, heads):
+    """The headwords of a record's 'see:' line that have no record in
+    `heads`: a pointer to nothing is refused, not shown."""
+    return [t for t in rec.see if t not in heads]
 
 
 def Usable(c):
@@ -189,6 +201,12 @@ def _Sense(s, lang):
     if s.example:
         text += "\\n\\i" + entries.Escape(s.example) + "\\r \u2014 " + entries.Escape(s.example_translation)
     return text
+
+
+def SeeAlso(rec):
+    """The note of a record's 'see:' line, in italics: See also: take part,
+    take a seat."""
+    return "\\iSee also: " + entries.Escape(", ".join(rec.see)) + "\\r"
 
 
 def Display(rec):
@@ -221,6 +239,9 @@ def InjectEnglish(heads, c, am):
     """Adds the core's headwords and parts of speech to the generated ones
     before their codes are made, so a core verb or noun gets its forms."""
     usable = Usable(c)
+    # A phrase led by a verb (take a seat, get better) inflects that verb, so
+    # that took a seat finds it; its entry keeps the record's parts.
+    verbs = {h for h, r in usable.items() if any(p.pos in ("verb", "auxiliary verb") for p in r.parts)}
     lower = {}
     for w in heads:
         lower.setdefault(w.lower(), []).append(w)
@@ -239,6 +260,9 @@ def InjectEnglish(heads, c, am):
             if tag and not any(entries.POS_LABELS.get(t) == entries.POS_LABELS[tag] for t in rec["pos"]):
                 rec["pos"][tag] = (h, h, "")
             rec["parts"].setdefault(p.pos, [])
+        if " " in h and all(p.pos == "phrase" for p in r.parts) and h.split(" ", 1)[0] in verbs \
+                and not any(entries.POS_LABELS.get(t) == "verb" for t in rec["pos"]):
+            rec["pos"]["vblex"] = (h, h, "")
 
 
 def InjectSpanish(heads, c):
@@ -288,6 +312,8 @@ def Replace(records, c, lang):
         r.pop("why", None)
         r["parts"] = Parts(core_rec, lang)
         r.setdefault("notes", [])
+        if core_rec.see:
+            r["notes"] = r["notes"] + [SeeAlso(core_rec)]
         r["display"] = Display(core_rec)
         r["curated"] = True
         c.applied += 1

@@ -375,6 +375,39 @@ class CoreTest(unittest.TestCase):
         _, problems = self.Parse("@ x\nnoun\n  [Peru] y f\n", "en")
         self.assertEqual([p[1].strip() for p in problems], ["unknown region mark [Peru]"])
 
+    def test_see_also_points_to_phrase_records(self):
+        text = "@ take\nverb\n  tomar\nsee: take part, take a seat\n"
+        recs, problems = self.Parse(text, "en")
+        self.assertEqual(problems, [])
+        (r,) = recs
+        self.assertEqual(r.see, ["take part", "take a seat"])
+        self.assertEqual(core.RecordText(r), text)  # kept by --sort
+        self.assertIn("seat", core.Words(r, "en")[0])  # spell-checked as English
+        heads = {"take": r, "take part": r}
+        self.assertEqual(curated.UnknownTargets(r, heads), ["take a seat"])
+        c = curated.Core.__new__(curated.Core)
+        c.rejected, c.derived, c.applied, c.byHead = {}, set(), 0, {"take": r}
+        (out,) = curated.Replace([{"word": "take", "parts": [], "notes": ["\\iBritish\\r x"]}], c, "en")
+        self.assertEqual(out["notes"], ["\\iBritish\\r x", "\\iSee also: take part, take a seat\\r"])
+        for bad, message in [("see: a, , b", "empty headword"), ("see: take", "twice or the record itself"),
+                             ("see: a, a", "twice or the record itself")]:
+            _, problems = self.Parse("@ take\nverb\n  tomar\n" + bad + "\n", "en")
+            self.assertEqual([(l, message in m) for l, m in problems], [("4", True)], bad)
+
+    def test_a_phrase_led_by_a_verb_gets_the_verbs_forms(self):
+        text = ("@ take\nverb\n  tomar\n\n@ take a seat\nphrase\n  sentarse\n\n@ had better\nphrase\n  más vale\n\n"
+                "@ see\nverb\n  ver\n\n@ see also\nadverb\n  véase también\n")
+        recs, problems = self.Parse(text, "en")
+        self.assertEqual(problems, [])
+        c = curated.Core.__new__(curated.Core)
+        c.rejected, c.byHead = {}, {r.headword: r for r in recs}
+        heads = {}
+        curated.InjectEnglish(heads, c, None)
+        self.assertEqual(heads["take a seat"]["pos"], {"vblex": ("take a seat", "take a seat", "")})
+        self.assertEqual(heads["take a seat"]["parts"], {"phrase": []})
+        self.assertEqual(heads["had better"]["pos"], {})  # 'had' has no record of its own
+        self.assertEqual(heads["see also"]["pos"], {})  # not a phrase
+
     def test_faults_name_their_lines(self):
         cases = [
             ("@ x\nverbo\n  y\n", "en", "2", "unknown part of speech"),
