@@ -105,8 +105,11 @@ void LayOutMainFrame(HWND dialog) {
     HWND control = ControlOf(dialog, c);
     if (!control || !moves) continue;
     const LayoutRect& r = layout.controls[c];
+    // A picture button keeps the size of the picture it took for the DPI
+    // (the language buttons' pictures are wider than the Lookup one's).
+    const bool picture = c == kLayoutLookup || c == kLayoutSpanish || c == kLayoutEnglish;
     moves = DeferWindowPos(moves, control, nullptr, r.left, r.top, r.Width(), r.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE);
+                           SWP_NOZORDER | SWP_NOACTIVATE | (picture ? SWP_NOSIZE : 0));
   }
   if (moves) EndDeferWindowPos(moves);
 }
