@@ -52,9 +52,11 @@ void MakeProgramDictionary(HWND dialog, Dictionary& candidate) {
   FindWindowFollowDictionary();
 }
 
+// A path or reason of the ANSI code page, for the message box.
 std::wstring Wide(const std::string& text) {
-  std::wstring out;
-  for (unsigned char c : text) out += static_cast<wchar_t>(c);  // the reasons are ASCII
+  const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring out(n > 0 ? n : 0, L'\0');
+  if (n > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
   return out;
 }
 
