@@ -12,7 +12,10 @@ text on both counts once, under the first source listed.
     python3 data/core/review/draw_second.py en > data/core/review/second-sample-en.txt
     python3 data/core/review/draw_second.py es > data/core/review/second-sample-es.txt
 
-Each output line: headword, source branch, the commit the record was read from."""
+Each output line: headword, source branch, the commit the record was read from.
+The branches move on; to repeat a draw, give the commits of its header:
+
+    python3 data/core/review/draw_second.py en 0c4483f eff06b2"""
 
 import os
 import random
@@ -51,11 +54,12 @@ def RecordsAt(commit, lang):
 
 def main():
     lang = sys.argv[1]
+    at = dict(zip(SOURCES[lang], sys.argv[2:]))  # branch -> commit to read instead of its tip
     before = RecordsAt(BASE, lang)
     union = []  # (headword, branch, commit, text)
     seen = set()
     for branch in SOURCES[lang]:
-        commit = Git("rev-parse", "--short", branch).strip()
+        commit = Git("rev-parse", "--short", at.get(branch, branch)).strip()
         for head, text in RecordsAt(commit, lang).items():
             if before.get(head) != text and (head, text) not in seen:
                 seen.add((head, text))
@@ -66,7 +70,7 @@ def main():
     for u in union:
         counts[u[1]] = counts.get(u[1], 0) + 1
     print("# %d of the %d %s records new or changed since %s (%s), seed %d; in draw order"
-          % (len(sample), len(union), lang, BASE, ", ".join("%s %s: %d" % (b, Git("rev-parse", "--short", b).strip(),
+          % (len(sample), len(union), lang, BASE, ", ".join("%s %s: %d" % (b, Git("rev-parse", "--short", at.get(b, b)).strip(),
                                                                           counts.get(b, 0)) for b in SOURCES[lang]),
              SEED + (0 if lang == "en" else 1)))
     for head, branch, commit, _ in sample:
