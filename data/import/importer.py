@@ -15,6 +15,7 @@ import american
 import closed_class
 import curated
 import engine
+import first_match
 import english
 import entries
 import freq
@@ -536,8 +537,29 @@ def main():
               "# Do not edit by hand: change the importer and run it again.")
     print("import: frequency ranks", file=sys.stderr)
     words = {lang: freq.Load(nm, lang) for lang in ("en", "es")}
-    ranks = {"en": freq.Ranks(enRecords, "en", ctx.engine, words["en"]),
-             "es": freq.Ranks(esRecords, "es", ctx.engine, words["es"])}
+    forms = {"en": freq.FormTable(enRecords, "en", ctx.engine), "es": freq.FormTable(esRecords, "es", ctx.engine)}
+    ranks = {lang: freq.Ranks(recs, lang, ctx.engine, words[lang], forms[lang])
+             for lang, recs in (("en", enRecords), ("es", esRecords))}
+    # A generated headword spelled like a form of a curated lemma that
+    # outranks it goes into the lemma's record (first_match).
+    ctx.firstMatch = {}
+    premerge = {}
+    for lang, recs in (("en", enRecords), ("es", esRecords)):
+        # A run into another folder writes there, so two runs never share a file.
+        premerge[lang] = os.path.join(args.cache if os.path.abspath(args.out) == DATA else args.out,
+                                      "premerge-%s.txt" % lang)
+        Write(premerge[lang], "# before the merge of the form headwords", list(recs), {}, encoding, Stats(),
+              ranks[lang])
+    ctx.firstMatch["words"] = {lang: ({r["word"] for r in recs if not r.get("curated") and "see" not in r},
+                                      {r["word"] for r in recs if r.get("curated")})
+                               for lang, recs in (("en", enRecords), ("es", esRecords))}
+    enRecords, merged, kept = first_match.Merge("en", enRecords, forms["en"], ranks["en"], set(ctx.closed["en"]))
+    ctx.firstMatch["en"] = (merged, kept)
+    esRecords, merged, kept = first_match.Merge("es", esRecords, forms["es"], ranks["es"], set(ctx.closed["es"]))
+    ctx.firstMatch["es"] = (merged, kept)
+    for lang, recs in (("en", enRecords), ("es", esRecords)):
+        texts = {r["text"] for r in recs}
+        ranks[lang] = {t: n for t, n in ranks[lang].items() if t in texts}
     enPath, esPath = os.path.join(args.out, "englspan.txt"), os.path.join(args.out, "spanengl.txt")
     enCount, enPron = Write(enPath, header % "English-Spanish", enRecords, enProns, encoding, ctx.enStats,
                             ranks["en"])
@@ -557,6 +579,14 @@ def main():
         analyses = curated.Analyse(sample + [w.capitalize() for w in sample]) if lang == "es" else {}
         classes = freq.Classify(lang, sample, dict(words[lang]), enHun, ctx.esHun, analyses)
         coverage[lang] = freq.Coverage(lang, dic, glossa, sample, classes, heads)
+        before = os.path.join(os.path.dirname(premerge[lang]), "premerge-" + name)
+        subprocess.run([os.path.join(tools, "dictc"), "--lang", lang, premerge[lang], before], check=True,
+                       stdout=subprocess.DEVNULL)
+        generated, curatedWords = ctx.firstMatch["words"][lang]
+        coverage[lang]["firstMatch"] = (
+            freq.FirstMatches(lang, before, glossa, generated, curatedWords),
+            freq.FirstMatches(lang, dic, glossa, {r["word"] for r in (enRecords if lang == "en" else esRecords)
+                                                  if not r.get("curated") and "see" not in r}, curatedWords))
         drawn = os.path.join(DATA, "heldout", lang + ".txt")
         coverage[lang]["heldout"] = freq.HeldOutFigures(lang, dic, glossa, freq.HeldOut(drawn))
     report.Write(os.path.join(args.out, "REPORT.md"), ctx, enCount, enPron, esCount, esPron, verbReport, phrases,

@@ -5,6 +5,7 @@ import os
 
 import curated
 import genders
+import report_checks
 import spanish
 
 
@@ -358,6 +359,7 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
         out.append("No pronunciation symbol was dropped.")
     out.append("")
     if ranks is not None:
+        out += report_checks.FirstMatchSection(ctx, coverage)
         out += CoreSection(ctx, ranks, coverage)
         out += ReviewSection(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "core", "review"))
     with open(path, "w", encoding="utf-8", newline="\n") as f:

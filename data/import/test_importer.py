@@ -11,6 +11,7 @@ import closed_class
 import core
 import curated
 import english
+import first_match
 import freq
 import entries
 import genders
@@ -404,16 +405,85 @@ class CoreTest(unittest.TestCase):
         for claimed, known, agrees in cases:
             self.assertEqual(curated.GenderAgrees(claimed, known), agrees, (claimed, known))
 
-    def test_ranks_count_a_word_for_its_own_headword_first(self):
+    def test_ranks_share_a_word_between_the_headwords_it_is_a_form_of(self):
         class Forms:
+            def __init__(self, table):
+                self.table = table
+
             def SpanishForms(self, texts):
-                table = {"de": ["de"], "dar{20}": ["dar", "de", "doy"], "ir{41}": ["ir", "vete", "voy"],
-                         "ver{77}": ["ver", "vete", "veo"]}
-                return [table[t] for t in texts]
-        records = [{"text": t} for t in ("de", "dar{20}", "ir{41}", "ver{77}")]
-        words = [("de", 100.0), ("voy", 50.0), ("vete", 5.0), ("doy", 3.0), ("veo", 1.0)]
-        ranks = freq.Ranks(records, "es", Forms(), words)
-        self.assertEqual(sorted(ranks, key=ranks.get), ["de", "ir{41}", "ver{77}", "dar{20}"])
+                return [self.table[t] for t in texts]
+
+            EnglishForms = SpanishForms
+
+        # (forms of each headword text, listed words, the texts in rank order)
+        cases = [
+            # de is the preposition's alone: dar's form is dé.
+            ({"de": ["de"], "dar{20}": ["dar", "dé", "doy"], "ir{41}": ["ir", "vete", "voy"],
+              "ver{77}": ["ver", "vete", "veo"]},
+             [("de", 100.0), ("voy", 50.0), ("vete", 5.0), ("doy", 3.0), ("veo", 1.0)],
+             ["de", "ir{41}", "dar{20}", "ver{77}"]),
+            # closing is the noun's and the verb's; the verb's own closes,
+            # closed give it nearly all of it.
+            ({"close{V}": ["close", "closes", "closed", "closing"], "closing{N}": ["closing", "closings"]},
+             [("closing", 60.0), ("closed", 50.0), ("closes", 20.0), ("closings", 1.0)],
+             ["close{V}", "closing{N}"]),
+            # casó is casar's alone (caso cannot carry the accent); caso is
+            # shared, and the noun's casos make it mostly the noun's.
+            ({"caso{90}": ["caso", "casos"], "casar{01}": ["casar", "caso", "casó", "casado"]},
+             [("caso", 100.0), ("casos", 60.0), ("casó", 20.0), ("casado", 10.0)],
+             ["caso{90}", "casar{01}"]),
+            # A word written without its accent counts accents aside; one
+            # with an accent no form carries counts for none.
+            ({"está{01}": ["está", "estar"], "ajar{01}": ["aja", "ajar"]},
+             [("esta", 10.0), ("ajá", 50.0), ("ajar", 1.0)],
+             ["está{01}", "ajar{01}"]),
+            # The modal may keeps the lower-case word; the month May only its own.
+            ({"may": ["may"], "May": ["may"]}, [("may", 100.0), ("May", 2.0)], ["may", "May"]),
+        ]
+        for table, words, order in cases:
+            records = [{"text": t} for t in table]
+            ranks = freq.Ranks(records, "es", Forms(table), words)
+            self.assertEqual(sorted(ranks, key=ranks.get), order, table)
+        # A headword whose every form is shared keeps a little (left beside leave).
+        table = {"left": ["left"], "leave{V}": ["leave", "leaves", "left"]}
+        w = freq.Weights(list(table), table, [("left", 100.0), ("leaves", 100.0)])
+        self.assertGreater(w["left"], 0)
+        self.assertGreater(w["leave{V}"], 10 * w["left"])
+
+
+class FirstMatchTest(unittest.TestCase):
+    def test_form_headwords_merge_into_the_lemma_that_outranks_them(self):
+        def rec(text, curated=False, parts=(("noun", ["x"]),)):
+            r = {"text": text, "word": text.split("{", 1)[0], "parts": list(parts), "notes": []}
+            if curated:
+                r["curated"] = True
+            return r
+
+        forms = {"close{V}": ["close", "closes", "closed", "closing"], "closing{N}": ["closing", "closings"],
+                 "May": ["may"], "may": ["may"], "the": ["the"]}
+        records = [rec("close{V}", True), rec("closing{N}", parts=[("noun", ["encierro \\im\\r"])]),
+                   rec("May"), rec("may", True), rec("the")]
+        ranks = {"close{V}": 10, "closing{N}": 900, "may": 5, "May": 700}
+        out, merged, kept = first_match.Merge("en", records, forms, ranks, set())
+        self.assertEqual(merged, [("closing", "close")])
+        self.assertEqual([r["text"] for r in out], ["close{V}", "May", "may", "the"])
+        self.assertEqual(out[0]["notes"], ["\\bclosing\\r \\inoun\\r encierro \\im\\r"])
+        # A form headword that outranks its lemma is a word of its own.
+        records = [rec("close{V}", True), rec("closing{N}")]
+        out, merged, kept = first_match.Merge("en", records, forms, {"close{V}": 50, "closing{N}": 3}, set())
+        self.assertEqual((len(out), merged, kept), (2, [], [("closing", "close")]))
+
+    def test_spanish_participles_gerunds_and_reflexives_only(self):
+        verb = ["f%d" % k for k in range(61)]
+        verb[first_match.PARTICIPLE], verb[first_match.GERUND] = "acordado", "acordando"
+        verb[0] = "acuerdo"
+        cases = [("acordado", True), ("acordando", True), ("acordarse", True), ("acuerdo", False),
+                 ("acordada", False)]
+        for word, merges in cases:
+            records = [{"text": "acordar{03}", "word": "acordar", "parts": [], "curated": True},
+                       {"text": word, "word": word, "parts": [("adjective", ["agreed"])]}]
+            out, merged, _ = first_match.Merge("es", records, {"acordar{03}": verb, word: [word]}, {}, set())
+            self.assertEqual(bool(merged), merges, word)
 
 
 class NumeralTest(unittest.TestCase):
