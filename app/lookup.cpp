@@ -106,7 +106,9 @@ void Lookup(HWND dialog, const char* word) {
   // librar), the others in form-index order; a headword that two records
   // confirm is listed twice. Rows carry word numbers.
   int spelledAsTyped = 0;
+  const auto fits = dictionary.language().typedAccentFits;
   ForEachMatchingWord(dictionary, key, [&](int32_t word, const char* headwordText) {
+    if (fits != nullptr && !fits(typed, headwordText)) return;  // casó: casar, not caso
     const WPARAM row = SpelledAsTyped(headwordText, typed) ? spelledAsTyped++ : static_cast<WPARAM>(-1);
     SendMessageA(matches, LB_INSERTSTRING, row, word);
   });

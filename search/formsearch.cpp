@@ -153,7 +153,9 @@ bool SpelledAsTyped(const char* headwordText, const char* typedOem) {
 
 std::vector<int32_t> MatchingWords(const Dictionary& dictionary, const char* typedOem, const char* collated) {
   std::vector<int32_t> exact, others;
+  const auto fits = dictionary.language().typedAccentFits;
   ForEachMatchingWord(dictionary, collated, [&](int32_t word, const char* headwordText) {
+    if (fits != nullptr && !fits(typedOem, headwordText)) return;
     (SpelledAsTyped(headwordText, typedOem) ? exact : others).push_back(word);
   });
   exact.insert(exact.end(), others.begin(), others.end());

@@ -46,7 +46,9 @@ void ForEachMatchingWord(const Dictionary& dictionary, const char* s, Visit&& vi
 // The word numbers of every headword of which a typed word is a form, for
 // the Matches list: the confirmed records in form-index order, except that
 // the headwords spelled exactly as typed (accents included, case aside)
-// come first. The reordering is stable, and a headword that two records
+// come first, and a headword on whose form a written accent of the typed
+// word cannot stand is left out (the language's typedAccentFits: casó finds
+// casar, not caso). The reordering is stable, and a headword that two records
 // confirm stays listed twice. typedOem is the word as typed (OEM text),
 // collated its collation string.
 std::vector<int32_t> MatchingWords(const Dictionary& dictionary, const char* typedOem, const char* collated);

@@ -1,7 +1,10 @@
 #include "search/headword_forms.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "morph/oem.h"
 #include "morph/recognize.h"
 
 namespace glossa {
@@ -20,6 +23,61 @@ void SpanishAcceptedForms(const char* headwordText, FormSink add, void* context)
     add(form, context);
   }
   SpanishDerivedForms(headwordText, add, context);
+}
+
+namespace {
+
+// Lower case of the Spanish letters in OEM: ASCII, É, Ñ.
+char FoldSpanish(char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  if (c == '\x90') return kOemEAcute;
+  if (c == '\xA5') return kOemNTilde;
+  return c;
+}
+
+bool IsVowel(char c) {
+  c = Unaccented(c);
+  return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == kOemUDiaeresis;
+}
+
+std::string Folded(const char* text) {
+  std::string out;
+  for (; *text && *text != '{'; ++text) out += FoldSpanish(*text);
+  return out;
+}
+
+std::string Plain(std::string text) {
+  for (char& c : text) c = Unaccented(c);
+  return text;
+}
+
+// sólo and the demonstratives, which the older norm wrote with an accent.
+constexpr const char* kFormerlyAccented[] = {"solo", "este", "esta",  "estos",   "estas",    "ese",     "esa",
+                                             "esos", "esas", "aquel", "aquella", "aquellos", "aquellas"};
+
+}  // namespace
+
+bool SpanishTypedAccentFits(const char* typedOem, const char* headwordText) {
+  const std::string typed = Folded(typedOem);
+  if (std::none_of(typed.begin(), typed.end(), IsAccentedVowel)) return true;
+  const std::string plain = Plain(typed);
+  int vowelGroups = 0;
+  for (size_t i = 0; i < plain.size(); ++i)
+    vowelGroups += IsVowel(plain[i]) && (i == 0 || !IsVowel(plain[i - 1]));
+  if (vowelGroups <= 1) return true;
+  for (const char* w : kFormerlyAccented) {
+    if (plain == w) return true;
+  }
+  char form[kFormSize];
+  bool spelledPlain = false;
+  const int count = SpanishFormCount(headwordText);
+  for (int k = 0; k < count; ++k) {
+    SpanishFormAt(k, headwordText, form);
+    const std::string f = Folded(form);
+    if (f == typed) return true;
+    spelledPlain = spelledPlain || Plain(f) == plain;
+  }
+  return !spelledPlain;
 }
 
 void AcceptedForms(const std::string& headwordText, const Language& language,

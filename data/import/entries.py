@@ -59,7 +59,19 @@ def Entry(headword, pron, parts, notes=()):
     return "\\n".join(lines)
 
 
-def CrossReference(headword, pron, target, why=None):
+def CrossReference(headword, pron, target, why=None, parts=(), lemma=None):
+    """A headword whose entry is another's: a British spelling ("British
+    spelling of color") or a form ("see ese"), then the target's parts, so
+    the translation shows where the reader looked. lemma: the headword the
+    target is a form of, whose parts these are."""
     lines = [Head(headword, pron)]
-    lines.append(("\\i" + why + "\\r " if why else "") + "see \\b" + Escape(target) + "\\r")
+    if why == "British":
+        line = "\\iBritish spelling of\\r \\b" + Escape(target) + "\\r"
+    else:
+        line = ("\\i" + why + "\\r " if why else "") + "see \\b" + Escape(target) + "\\r"
+    if lemma:
+        line += " \\i(a form of\\r \\b" + Escape(lemma) + "\\r\\i)\\r"
+    lines.append(line)
+    for label, senses in parts:
+        lines.append(Senses(label, senses))
     return "\\n".join(lines)

@@ -129,6 +129,10 @@ def BuildEnglish(ctx):
         british = english.RecaseLike(enLemma, word)
         if american != enLemma and british not in rec["british"]:
             rec["british"].append(british)
+        if american != enLemma:
+            # The parts the British spelling has (tyre: the noun only; the
+            # verb tire is spelled alike in Britain).
+            rec.setdefault("britishParts", {}).setdefault(british, set()).add(label)
         gender = entries.Gender(esTags) if esTags[0] == "n" else None
         if gender:
             sense = ", ".join(entries.Translation(w, g) for w, g in spanish.NounSurface(ctx.esGen, esLemma, gender))
@@ -179,7 +183,8 @@ def BuildEnglish(ctx):
         records.append({"text": text, "word": word, "parts": parts, "notes": notes})
         for brit in rec["british"]:
             simple = "".join(c for c in codes if c in ("{V}", "{1}", "{N}", "{A}", "{2}"))
-            records.append({"text": brit + simple, "word": brit, "see": word, "why": "British"})
+            records.append({"text": brit + simple, "word": brit, "see": word, "why": "British",
+                            "only": sorted(rec.get("britishParts", {}).get(brit, ()))})
             stats.Add("British cross-references")
     # The closed-class table adds its own words and senses; the modal verbs
     # counted above are not counted again.
@@ -427,6 +432,36 @@ def ScreenSpanish(ctx, heads):
     return judge
 
 
+def ResolveCrossReferences(records, merged):
+    """Gives each cross-reference (a British spelling, a form) the parts of
+    its target, so its entry shows the translation; a target merged into its
+    lemma (first_match) gives the lemma's parts. Returns (resolved, [cross-
+    references whose target is no headword])."""
+    byWord = {}
+    for r in records:
+        if "see" not in r and r.get("parts"):
+            byWord.setdefault(r["word"], r)
+    lemmaOf = dict(merged)
+    resolved, missing = 0, []
+    for r in records:
+        if "see" not in r:
+            continue
+        target = byWord.get(r["see"])
+        if target is None and r["see"] in lemmaOf:
+            target = byWord.get(lemmaOf[r["see"]])
+            if target is not None:
+                r["targetLemma"] = target["word"]
+        if target is None:
+            missing.append((r["word"], r["see"]))
+            continue
+        parts = target["parts"]
+        if r.get("only"):
+            parts = [p for p in parts if p[0] in r["only"]] or parts
+        r["targetParts"] = parts
+        resolved += 1
+    return resolved, sorted(missing)
+
+
 # -- pronunciations and output -------------------------------------------------
 
 def EnglishPronunciations(ctx, words):
@@ -463,7 +498,8 @@ def Write(path, header, records, prons, encoding, stats, ranks):
         if sp:
             withPron += 1
         if "see" in r:
-            entry = entries.CrossReference(r["word"], sp, r["see"], r["why"])
+            entry = entries.CrossReference(r["word"], sp, r["see"], r["why"], r.get("targetParts", ()),
+                                           r.get("targetLemma"))
         else:
             entry = entries.Entry(r.get("display", r["word"]), sp, r["parts"], r["notes"])
         entry = DropUnmapped(entry, stats)
@@ -557,6 +593,8 @@ def main():
     ctx.firstMatch["en"] = (merged, kept)
     esRecords, merged, kept = first_match.Merge("es", esRecords, forms["es"], ranks["es"], set(ctx.closed["es"]))
     ctx.firstMatch["es"] = (merged, kept)
+    ctx.crossRefs = {"en": ResolveCrossReferences(enRecords, ctx.firstMatch["en"][0]),
+                     "es": ResolveCrossReferences(esRecords, ctx.firstMatch["es"][0])}
     for lang, recs in (("en", enRecords), ("es", esRecords)):
         texts = {r["text"] for r in recs}
         ranks[lang] = {t: n for t, n in ranks[lang].items() if t in texts}

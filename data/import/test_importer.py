@@ -269,8 +269,16 @@ class EntriesTest(unittest.TestCase):
         self.assertEqual(text, "\\bcity\\r \\sˈsɪti\\r\\n\\inoun\\r ciudad \\if\\r")
         several = entries.Entry("take", None, [("verb", ["tomar", "coger"])])
         self.assertEqual(several, "\\btake\\r\\n\\iverb\\r\\n1. tomar\\n2. coger")
-        self.assertEqual(entries.CrossReference("colour", None, "color", "British"),
-                         "\\bcolour\\r\\n\\iBritish\\r see \\bcolor\\r")
+        # A cross-reference shows its target's translation.
+        cases = [(("colour", None, "color", "British", [("noun", ["color \\im\\r"])]),
+                  "\\bcolour\\r\\n\\iBritish spelling of\\r \\bcolor\\r\\n\\inoun\\r color \\im\\r"),
+                 (("esos", None, "ese", "masculine plural", [("pronoun", ["that one", "those"])]),
+                  "\\besos\\r\\n\\imasculine plural\\r see \\bese\\r\\n\\ipronoun\\r\\n1. that one\\n2. those"),
+                 (("colouring", None, "coloring", "British", [("verb", ["colorear"])], "color"),
+                  "\\bcolouring\\r\\n\\iBritish spelling of\\r \\bcoloring\\r \\i(a form of\\r \\bcolor\\r\\i)\\r"
+                  "\\n\\iverb\\r colorear")]
+        for args, text in cases:
+            self.assertEqual(entries.CrossReference(*args), text, args[0])
 
     def test_escape_backslash_and_tab(self):
         self.assertEqual(entries.Escape("a\\b\tc"), "a\\\\b c")
