@@ -15,6 +15,7 @@ import american
 import closed_class
 import curated
 import engine
+import entry_checks
 import first_match
 import english
 import entries
@@ -462,6 +463,49 @@ def ResolveCrossReferences(records, merged):
     return resolved, sorted(missing)
 
 
+def CheckGenerated(ctx, enRecords, esRecords, nodeModules):
+    """The checks of the generated entries (entry_checks): false friends
+    rewritten; translations no word of their language, rare senses alone
+    and English headwords made backwards from a Spanish gloss dropped.
+    Leaves what each caught in ctx.checks for the report."""
+    table = entry_checks.LoadFalseFriends()
+    checks = {}
+    for lang, recs in (("en", enRecords), ("es", esRecords)):
+        checks[lang] = {}
+        checks[lang]["false friends"], checks[lang]["curated false friends"] = \
+            entry_checks.ReplaceFalseFriends(recs, table[lang], lang)
+    # A Spanish word hunspell es_ES lacks may be one the analyser knows.
+    spanishWords = {w for r in entry_checks.Generated(enRecords) for _, ss in r["parts"] for s in ss
+                    for t, _ in entry_checks.Tokens(s) for w in re.split(r"[ \-]", t) if w}
+    spanishWords |= {w for r in entry_checks.Generated(esRecords) for _, ss in r["parts"] for s in ss
+                     for t, _ in entry_checks.Tokens(s) for w in re.split(r"[ \-]", t) if w}
+    unknown = [w for w in spanishWords if w not in ctx.esHun and w.lower() not in ctx.esHun]
+    analysed = sources.AnalyseSpanish(unknown)
+    spanishKnown = lambda w: w in ctx.esHun or w.lower() in ctx.esHun or w in analysed
+    englishKnown = lambda w: w in ctx.enHun or w.lower() in ctx.enHun or w.capitalize() in ctx.enHun \
+        or w.lower() in ctx.wnLemmas
+    checks["en"]["foreign"], emptied = entry_checks.NotOfTheLanguage(enRecords, "en", spanishKnown, englishKnown)
+    enRecords = entry_checks.Drop(enRecords, emptied)
+    ranks = {lang: entry_checks.WordRanks(freq.Load(nodeModules, lang)) for lang in ("en", "es")}
+    common = lambda w: ranks["en"].get(w, 1 << 30) <= entry_checks.COMMON and w in ctx.enHun
+    checks["es"]["foreign"], emptied = entry_checks.NotOfTheLanguage(esRecords, "es", englishKnown, spanishKnown,
+                                                                     common)
+    esRecords = entry_checks.Drop(esRecords, emptied)
+    # The rare senses are judged where the translations' list is deep
+    # enough to tell rare from unlisted: the English list (74,000 words)
+    # judges the Spanish headwords; the Spanish one (40,000 words from
+    # subtitles) ranks ordinary words such as discrepar, sauce far down, so
+    # it judges none.
+    checks["es"]["rare sense"] = entry_checks.RareSoleSense(esRecords, ranks["es"], ranks["en"])
+    esRecords = entry_checks.Drop(esRecords, [w for w, _ in checks["es"]["rare sense"]])
+    checks["en"]["calques"] = entry_checks.NotEnglish(enRecords, entry_checks.LoadNotEnglish())
+    enRecords = entry_checks.Drop(enRecords, [w for w, _ in checks["en"]["calques"]])
+    checks["sizes"] = {lang: len(table[lang]) for lang in table}
+    checks["limits"] = (entry_checks.EVERYDAY, entry_checks.RARER, entry_checks.FAR)
+    ctx.checks = checks
+    return enRecords, esRecords
+
+
 # -- pronunciations and output -------------------------------------------------
 
 def EnglishPronunciations(ctx, words):
@@ -562,6 +606,8 @@ def main():
 
     print("import: Spanish noun genders", file=sys.stderr)
     ctx.esGenders = genders.Run(enRecords, esRecords, [ctx.esGen, ctx.caGen], sources.AnalyseSpanish)
+    print("import: checks of the generated entries", file=sys.stderr)
+    enRecords, esRecords = CheckGenerated(ctx, enRecords, esRecords, nm)
     print("import: pronunciations", file=sys.stderr)
     enProns = EnglishPronunciations(ctx, sorted({r["word"] for r in enRecords}))
     # Spanish by the spelling rules; espeak-ng for the words they cannot read.

@@ -360,6 +360,7 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
     out.append("")
     if ranks is not None:
         out += report_checks.FirstMatchSection(ctx, coverage)
+        out += report_checks.ChecksSection(ctx)
         out += CoreSection(ctx, ranks, coverage)
         out += ReviewSection(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "core", "review"))
     with open(path, "w", encoding="utf-8", newline="\n") as f:

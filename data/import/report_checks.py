@@ -36,3 +36,45 @@ def FirstMatchSection(ctx, coverage):
                        % (name, _Listed(coverage[lang]["firstMatch"][1], 200)))
     out.append("")
     return out
+
+
+def ChecksSection(ctx):
+    c = ctx.checks
+    out = ["## Checks of the generated entries", "",
+           "Each generated entry (no curated record) is checked (data/import/entry_checks.py): a false friend of "
+           "our own list (data/import/false_friends.tsv, %d headwords English, %d Spanish) given as a translation "
+           "is replaced by the list's right translations; a translation that is no phrase of its language is "
+           "dropped: one that leaves a word of the headword's language in it (informe adverse), an English -ly "
+           "adverb made by rule that no English source knows (shavedly), an English misspelling (one letter from "
+           "a word hunspell knows: ladscape), judged by hunspell (for Spanish also the Apertium analyser); an entry of one sense "
+           "for a word of everyday use (among the %d most frequent of its list) whose one-word translations are "
+           "all rarer than rank %d and %d times the headword's rank in their own list is dropped (a rare or "
+           "technical sense alone; the Spanish list, 40,000 words of subtitles, ranks ordinary words such as "
+           "discrepar or sauce too far down to judge the English headwords this way); an English headword made "
+           "backwards from a Spanish gloss is dropped: those of our list data/import/not_english.tsv, judged by "
+           "hand, and by rule those that render propio or particular as its own or their own (have a flavor on "
+           "its own) or keep the bilingual data's stand-in for a pronoun. Curated records are only checked for "
+           "false friends." % (c["sizes"]["en"], c["sizes"]["es"],
+                                                              c["limits"][0], c["limits"][1], c["limits"][2]), "",
+           "| check | English-Spanish | Spanish-English |", "|---|---|---|"]
+    row = lambda name, key: out.append("| %s | %s | %s |" % (name, len(c["en"].get(key, [])) if key in c["en"] else "-",
+                                                             len(c["es"].get(key, [])) if key in c["es"] else "-"))
+    row("false friends replaced", "false friends")
+    row("curated records giving a listed look-alike (left to their editors)", "curated false friends")
+    row("translations dropped: no phrase of their language", "foreign")
+    row("entries dropped: a rare sense alone", "rare sense")
+    row("English headwords dropped: no phrase of English", "calques")
+    out.append("")
+    for lang, name in (("en", "English-Spanish"), ("es", "Spanish-English")):
+        d = c[lang]
+        out.append("- %s, false friends replaced (headword: look-alike -> right): %s" % (name, _Listed(
+            ["%s: %s -> %s" % x for x in d["false friends"]], 400)))
+        out.append("- %s, curated records giving a listed look-alike: %s" % (name, _Listed(d["curated false friends"])))
+        out.append("- %s, translations dropped as no phrase of their language: %s" % (name, _Listed(
+            ["%s: %s (%s)" % x for x in d["foreign"]], 300)))
+        if "rare sense" in d:
+            out.append("- %s, entries dropped with a rare sense alone: %s" % (name, _Listed(d["rare sense"], 300)))
+        if "calques" in d:
+            out.append("- %s, headwords that are no phrase of English: %s" % (name, _Listed(d["calques"], 300)))
+    out.append("")
+    return out
