@@ -532,20 +532,24 @@ def EnglishPronunciations(ctx, words):
     return result
 
 
-def Write(path, header, records, prons, encoding, stats, ranks):
+def Write(path, header, records, prons, encoding, stats, ranks, american=None):
+    """american: a Spanish headword's American pronunciation where it
+    differs from the Castilian of `prons`."""
     records.sort(key=lambda r: SortKey(r["text"]))
     lines = [header]
     withPron = 0
     for r in records:
         p = prons.get(r["word"])
         sp = encoding.Encode(p) if p else None
+        am = (american or {}).get(r["word"]) if sp else None
+        am = encoding.Encode(am) if am else None
         if sp:
             withPron += 1
         if "see" in r:
             entry = entries.CrossReference(r["word"], sp, r["see"], r["why"], r.get("targetParts", ()),
-                                           r.get("targetLemma"))
+                                           r.get("targetLemma"), am)
         else:
-            entry = entries.Entry(r.get("display", r["word"]), sp, r["parts"], r["notes"])
+            entry = entries.Entry(r.get("display", r["word"]), sp, r["parts"], r["notes"], am)
         entry = DropUnmapped(entry, stats)
         if not Fits(r["text"], entry):
             stats.Add("records left out (too long or not OEM)")
@@ -647,8 +651,10 @@ def main():
     enPath, esPath = os.path.join(args.out, "englspan.txt"), os.path.join(args.out, "spanengl.txt")
     enCount, enPron = Write(enPath, header % "English-Spanish", enRecords, enProns, encoding, ctx.enStats,
                             ranks["en"])
+    esAmerican = {w: spanish_pron.American(p) for w, p in esProns.items() if spanish_pron.American(p)}
+    ctx.esAmerican = len(esAmerican)
     esCount, esPron = Write(esPath, header % "Spanish-English", esRecords, esProns, encoding, ctx.esStats,
-                            ranks["es"])
+                            ranks["es"], esAmerican)
     print("import: coverage of the frequent words", file=sys.stderr)
     tools = os.path.dirname(os.path.abspath(args.tool))
     coverage = {}

@@ -338,9 +338,14 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
                "moved before the syllable onset" % (_Pct(enPron, enCount), ", ".join(
                    "%s %d" % (k, ctx.pronSource[k]) for k in sorted(ctx.pronSource))))
     fallback = ctx.esPronEspeak
-    out.append("- Spanish: %s, by our spelling rules (data/import/spanish_pron.py, Castilian norm); espeak-ng "
+    out.append("- Spanish: %s, by our spelling rules (data/import/spanish_pron.py); espeak-ng "
                "(voice es) for the %d words they cannot read, in %d headwords: %s"
                % (_Pct(esPron, esCount), len(fallback), ctx.esPronEspeakHeads, ", ".join(fallback) or "none"))
+    out.append("- Spanish varieties: the first transcription is Castilian (the peninsular norm: θ for z and for c "
+               "before e, i; ʎ for ll); where the American variety differs, it follows after \"Am.\": seseo (s "
+               "for that θ) and yeísmo (ʝ for ll), which hold across the Americas, as in celular θeluˈlaɾ, Am. "
+               "seluˈlaɾ and calle ˈkaʎe, Am. ˈkaʝe. Headwords with an American transcription of their own: %d"
+               % getattr(ctx, "esAmerican", 0))
     out.append("")
     out += ["## Unmapped characters dropped", ""]
     for name, stats in (("English-Spanish", ctx.enStats), ("Spanish-English", ctx.esStats)):
