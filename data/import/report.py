@@ -3,6 +3,7 @@ timings, so it is reproduced byte for byte like the sources."""
 
 import os
 
+import core
 import curated
 import genders
 import report_checks
@@ -366,6 +367,7 @@ def Write(path, ctx, enCount, enPron, esCount, esPron, verbReport, phrases, enco
     if ranks is not None:
         out += report_checks.FirstMatchSection(ctx, coverage)
         out += report_checks.ChecksSection(ctx)
+        out += report_checks.RegionSection(ctx, core.REGIONS)
         out += CoreSection(ctx, ranks, coverage)
         out += ReviewSection(os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "core", "review"))
     with open(path, "w", encoding="utf-8", newline="\n") as f:

@@ -78,3 +78,33 @@ def ChecksSection(ctx):
             out.append("- %s, headwords that are no phrase of English: %s" % (name, _Listed(d["calques"], 300)))
     out.append("")
     return out
+
+
+def RegionCounts(core):
+    """{mark: (senses, translations)} of a curated core: the senses marked
+    whole and the translations marked alone."""
+    counts = {}
+    for r in core.records:
+        for p in r.parts:
+            for s in p.senses:
+                if s.region:
+                    counts.setdefault(s.region, [0, 0])[0] += 1
+                for m in s.regions:
+                    if m:
+                        counts.setdefault(m, [0, 0])[1] += 1
+    return counts
+
+
+def RegionSection(ctx, marks):
+    out = ["## Region marks of the curated core", "",
+           "A curated sense or translation may carry a region mark (data/core/README.md), shown in italics: "
+           "(Méx.). Counted per mark: the senses marked whole / the translations marked alone.", "",
+           "| mark | English-Spanish | Spanish-English |", "|---|---|---|"]
+    counts = {lang: RegionCounts(ctx.core[lang]) for lang in ("en", "es")}
+    for m in marks + sorted(set(counts["en"]) | set(counts["es"]) - set(marks)):
+        cell = lambda lang: "%d / %d" % tuple(counts[lang].get(m, (0, 0)))
+        out.append("| [%s] | %s | %s |" % (m, cell("en"), cell("es")))
+    total = lambda lang: "%d / %d" % (sum(v[0] for v in counts[lang].values()), sum(v[1] for v in counts[lang].values()))
+    out.append("| all | %s | %s |" % (total("en"), total("es")))
+    out.append("")
+    return out

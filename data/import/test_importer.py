@@ -11,12 +11,15 @@ import closed_class
 import core
 import curated
 import english
+import entry_checks
 import first_match
 import freq
 import entries
 import genders
+import importer
 import numerals
 import pron
+import report_checks
 import sources
 import spanish
 import spanish_checks
@@ -492,6 +495,112 @@ class FirstMatchTest(unittest.TestCase):
                        {"text": word, "word": word, "parts": [("adjective", ["agreed"])]}]
             out, merged, _ = first_match.Merge("es", records, {"acordar{03}": verb, word: [word]}, {}, set())
             self.assertEqual(bool(merged), merges, word)
+
+
+class EntryCheckTest(unittest.TestCase):
+    def Table(self, text):
+        f = tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False, encoding="utf-8")
+        f.write(text)
+        f.close()
+        self.addCleanup(os.unlink, f.name)
+        return f.name
+
+    def test_the_shipped_lists_load_and_bad_rows_name_their_line(self):
+        table = entry_checks.LoadFalseFriends()
+        self.assertGreaterEqual(min(len(table["en"]), len(table["es"])), 150)
+        self.assertIn(("sugestivo", [("sugerente", None), ("insinuante", None)]), table["en"]["suggestive"])
+        self.assertIn(("biblioteca", "f"), table["en"]["library"][0][1])
+        entry_checks.LoadNotEnglish()
+        for text in ("en\tlibrary\tlibrería\n", "fr\tx\ty\tz\n", "en\tx\ty\ty, z\n"):
+            with self.assertRaisesRegex(ValueError, ":1:"):
+                entry_checks.LoadFalseFriends(self.Table(text))
+
+    def test_false_friends_are_replaced_in_generated_entries_only(self):
+        table = {"library": [("librería", [("biblioteca", "f")])], "large": [("largo", [("grande", None)])],
+                 "attend": [("atender", [("asistir a", None)])]}
+        gen = lambda w, parts: {"text": w, "word": w, "parts": parts}
+        records = [
+            gen("library", [("noun", ["librería \\if\\r", "biblioteca \\if\\r"])]),  # right one there: dropped
+            gen("large", [("adjective", ["largo, amplio"])]),                           # replaced in place
+            dict(gen("attend", [("verb", ["\\i(to)\\r atender, cuidar"])]), curated=True),
+            gen("sensible", [("adjective", ["sensato"])]),
+        ]
+        replaced, curated_ = entry_checks.ReplaceFalseFriends(records, table, "en")
+        self.assertEqual(records[0]["parts"], [("noun", ["biblioteca \\if\\r"])])
+        self.assertEqual(records[1]["parts"], [("adjective", ["grande, amplio"])])
+        self.assertEqual(records[2]["parts"], [("verb", ["\\i(to)\\r atender, cuidar"])])  # curated: untouched
+        self.assertEqual([w for w, _, _ in replaced], ["library", "large"])
+        self.assertEqual(curated_, [("attend", "atender")])
+
+    def test_translations_that_are_no_phrase_of_their_language(self):
+        spanish = {"informe", "adverso", "lengua", "de", "aceite"}.__contains__
+        english = {"adverse", "report", "landscape", "isolated", "facto", "canola"}.__contains__
+        common = {"landscape"}.__contains__
+        cases = [  # (headword, translation, translation is English, why)
+            ("adverse report", "informe adverse", False, "half translated"),
+            ("de facto", "de facto", False, None),             # carried over whole
+            ("informe adverso", "adverse report", True, None),
+            ("aisladamente", "isolatedly", True, "adverb made by rule"),
+            ("ajardinar", "ladscape", True, "misspelt"),
+            ("ajardinar", "landscape", True, None),
+            ("Asturias", "Asturian", True, None),             # a name is not judged
+        ]
+        for head, t, isEnglish, why in cases:
+            target, source = (english, spanish) if isEnglish else (spanish, english)
+            self.assertEqual(entry_checks.Foreign(head, t, target, source, isEnglish, common), why, t)
+        records = [{"text": "aisladamente", "word": "aisladamente", "parts": [("adverb", ["isolatedly"])]},
+                   {"text": "billón", "word": "billón", "parts": [("numeral", ["\\i(un millón)\\r trillion"])]}]
+        dropped, emptied = entry_checks.NotOfTheLanguage(records, "es", english, spanish, common)
+        self.assertEqual((dropped, emptied), ([("aisladamente", "isolatedly", "adverb made by rule")],
+                                              ["aisladamente"]))
+
+    def test_rare_sole_sense_needs_an_everyday_word_and_a_far_rarer_listed_translation(self):
+        own = {"infarto": 6000, "casa": 50, "raro": 30000, "perro": 400}
+        other = {"infarct": 55000, "house": 100, "heart": 200, "rare": 50, "mongrel": 30000}
+        gen = lambda w, senses: {"text": w, "word": w, "parts": [("noun", senses)]}
+        records = [gen("infarto", ["infarct"]), gen("casa", ["house"]), gen("raro", ["infarct"]),
+                   gen("perro", ["dog", "mongrel"]), gen("perro2", ["infarct"]),
+                   dict(gen("infarto", ["infarct"]), curated=True), gen("casa", ["pied-a-terre"])]
+        self.assertEqual(entry_checks.RareSoleSense(records, own, other), [("infarto", "infarct")])
+
+    def test_english_headwords_that_are_no_phrase_of_english(self):
+        gen = lambda w, sense: {"text": w, "word": w, "parts": [("verb", [sense])]}
+        records = [gen("have a long endurance", "tener mucho fondo"),
+                   gen("have a flavor on its own", "tener un sabor particular"),
+                   gen("on its own", "solo"), gen("as prn go along", "sobre la marcha"),
+                   gen("day and night", "día y noche")]
+        got = entry_checks.NotEnglish(records, {"have a long endurance": "listed"})
+        self.assertEqual([w for w, _ in got], ["have a long endurance", "have a flavor on its own",
+                                               "as prn go along"])
+
+
+class CrossReferenceTest(unittest.TestCase):
+    def test_cross_references_take_their_target_parts(self):
+        records = [
+            {"text": "tire{V}{N}", "word": "tire", "parts": [("noun", ["neumático"]), ("verb", ["cansar"])]},
+            {"text": "tyre{V}{N}", "word": "tyre", "see": "tire", "why": "British", "only": ["noun"]},
+            {"text": "colouring", "word": "colouring", "see": "coloring", "why": "British", "only": []},
+            {"text": "color{V}", "word": "color", "parts": [("noun", ["color"])]},
+            {"text": "esos", "word": "esos", "see": "nada", "why": None},
+        ]
+        resolved, missing = importer.ResolveCrossReferences(records, [("coloring", "color")])
+        self.assertEqual((resolved, missing), (2, [("esos", "nada")]))
+        self.assertEqual(records[1]["targetParts"], [("noun", ["neumático"])])  # the British noun only
+        self.assertEqual((records[2]["targetParts"], records[2]["targetLemma"]), ([("noun", ["color"])], "color"))
+
+
+class RegionCountTest(unittest.TestCase):
+    def test_marks_are_counted_on_senses_and_on_translations(self):
+        f = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False, encoding="utf-8")
+        f.write("@ sidewalk\nnoun\n  acera f [Esp.], banqueta f [M\u00e9x.], vereda f [Am.]\n"
+                "@ glasses\nnoun\n  [Am.] lentes mpl\n  gafas fpl [Esp.]\n")
+        f.close()
+        self.addCleanup(os.unlink, f.name)
+
+        class Core:
+            records = core.Parse(f.name, "en", [])
+
+        self.assertEqual(report_checks.RegionCounts(Core), {"Esp.": [0, 2], "M\u00e9x.": [0, 1], "Am.": [1, 1]})
 
 
 class NumeralTest(unittest.TestCase):
