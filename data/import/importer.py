@@ -645,6 +645,11 @@ def main():
     ctx.firstMatch["es"] = (merged, kept)
     ctx.crossRefs = {"en": ResolveCrossReferences(enRecords, ctx.firstMatch["en"][0]),
                      "es": ResolveCrossReferences(esRecords, ctx.firstMatch["es"][0])}
+    # A "see" to no headword (its target dropped by a check) would lead
+    # nowhere.
+    dangling = {lang: {w for w, _ in ctx.crossRefs[lang][1]} for lang in ("en", "es")}
+    enRecords = [r for r in enRecords if "see" not in r or r["word"] not in dangling["en"]]
+    esRecords = [r for r in esRecords if "see" not in r or r["word"] not in dangling["es"]]
     for lang, recs in (("en", enRecords), ("es", esRecords)):
         texts = {r["text"] for r in recs}
         ranks[lang] = {t: n for t, n in ranks[lang].items() if t in texts}

@@ -27,8 +27,14 @@ def FirstMatchSection(ctx, coverage):
         row("lookups of a generated headword that list it before a curated match: before the merge",
             lambda l: len(coverage[l]["firstMatch"][0]))
         row("the same, after the merge", lambda l: len(coverage[l]["firstMatch"][1]))
+    if hasattr(ctx, "crossRefs"):
+        row("cross-references (British spellings, forms) showing their target's translation",
+            lambda l: ctx.crossRefs[l][0])
+        row("cross-references whose target is no headword (dropped)", lambda l: len(ctx.crossRefs[l][1]))
     out.append("")
     for lang, name in (("en", "English"), ("es", "Spanish")):
+        if hasattr(ctx, "crossRefs") and ctx.crossRefs[lang][1]:
+            out.append("- %s, cross-references dropped (headword, target): %s" % (name, _Listed(ctx.crossRefs[lang][1])))
         out.append("- %s, merged (form, lemma): %s" % (name, _Listed(fm[lang][0])))
         out.append("- %s, kept: %s" % (name, _Listed(fm[lang][1], 200)))
         if coverage:
