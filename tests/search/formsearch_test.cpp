@@ -137,6 +137,8 @@ TEST_P(Spanish, FindsEveryHeadwordOfAForm) {
       // The participle agrees like an adjective: hecha, tenidos.
       {"hechas", {"hacer"}},
       {"tenidas", {"tener"}},
+      {"sido", {"ser"}},
+      {"sida", {}},      // ser's participle never agrees
       {"tenidolo", {}},  // no pronoun after a participle
       {"tenidoa", {}},
       {"tengome", {}},  // nor after a finite form
