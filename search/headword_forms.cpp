@@ -61,23 +61,38 @@ bool SpanishTypedAccentFits(const char* typedOem, const char* headwordText) {
   const std::string typed = Folded(typedOem);
   if (std::none_of(typed.begin(), typed.end(), IsAccentedVowel)) return true;
   const std::string plain = Plain(typed);
-  int vowelGroups = 0;
-  for (size_t i = 0; i < plain.size(); ++i)
-    vowelGroups += IsVowel(plain[i]) && (i == 0 || !IsVowel(plain[i - 1]));
-  if (vowelGroups <= 1) return true;
-  for (const char* w : kFormerlyAccented) {
-    if (plain == w) return true;
-  }
   char form[kFormSize];
-  bool spelledPlain = false;
+  bool spelledPlain = false, plainForm = false;
   const int count = SpanishFormCount(headwordText);
   for (int k = 0; k < count; ++k) {
     SpanishFormAt(k, headwordText, form);
     const std::string f = Folded(form);
     if (f == typed) return true;
-    spelledPlain = spelledPlain || Plain(f) == plain;
+    if (Plain(f) == plain) {
+      spelledPlain = true;
+      plainForm = plainForm || f == plain;
+    }
   }
-  return !spelledPlain;
+  // A form with pronouns attached, or none of these letters: nothing to judge.
+  if (!spelledPlain) return true;
+  if (!plainForm) return false;
+  // The older norm's accents on today's plain forms: a word of one syllable
+  // whose vowels run together (rió, guió, fié for rio, guio, fie; not the
+  // accents that tell words apart: sé, él, aún), and sólo and the
+  // demonstratives, on those headwords.
+  int groups = 0;
+  size_t longest = 0, run = 0;
+  for (char c : plain) {
+    run = IsVowel(c) ? run + 1 : 0;
+    groups += run == 1;
+    longest = std::max(longest, run);
+  }
+  if (groups == 1 && longest >= 2 && plain != "aun") return true;
+  const std::string headword = Folded(headwordText);
+  for (const char* w : kFormerlyAccented) {
+    if (plain == w && headword == w) return true;
+  }
+  return false;
 }
 
 void AcceptedForms(const std::string& headwordText, const Language& language,

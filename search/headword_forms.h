@@ -22,10 +22,11 @@ void SpanishAcceptedForms(const char* headwordText, FormSink add, void* context)
 // spelling too; but an accent on a syllable where the headword's own form
 // has none and cannot have one rules the headword out: casó is a form of
 // casar, never of caso (whose only forms are caso, casos); célebre is no
-// form of celebrar (celebre). The older spellings an earlier norm accented
-// keep finding their words: a word of one syllable by today's rules (rió,
-// guió, fié find rio, guio, fie) and sólo and the demonstratives (éste,
-// aquél). A form with pronouns attached may carry an accent (dándole), so
+// form of celebrar (celebre); sé is no form of the pronoun se. The older
+// spellings an earlier norm accented keep finding today's plain forms: a
+// word of one syllable whose vowels run together (rió, guió, fié find rio,
+// guio, fie) and sólo and the demonstratives (éste, aquél find solo, este,
+// aquel). A form with pronouns attached may carry an accent (dándole), so
 // only the forms by number judge.
 bool SpanishTypedAccentFits(const char* typedOem, const char* headwordText);
 

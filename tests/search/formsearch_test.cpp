@@ -186,14 +186,16 @@ TEST_P(Spanish, MatchesLeaveOutAHeadwordTheTypedAccentCannotStandOn) {
        {"ba\xA4o",
         "ba\xA4"
         "ar"}},
-      {"and\x82n", {"and\x82n"}},        // andén is no form of andar (anden)
-      {"anden", {"andar", "and\x82n"}},  // typed without it, both, by rank
-      {"AND\x90N", {"and\x82n"}},        // capitals alike
-      {"r\xA1o", {"re\xA1r"}},           // río is reír's own form
-      {"ri\xA2", {"re\xA1r"}},           // rió, older spelling of rio
-      {"gui\xA2", {"guiar"}},            // guió for guio
-      {"s\xA2lo", {"solo"}},             // sólo, older spelling of solo
-      {"d\xA0melo", {"dar"}},            // pronouns attached need the accent
+      {"and\x82n", {"and\x82n"}},         // andén is no form of andar (anden)
+      {"anden", {"andar", "and\x82n"}},   // typed without it, both, by rank
+      {"AND\x90N", {"and\x82n"}},         // capitals alike
+      {"r\xA1o", {"r\xA1o", "re\xA1r"}},  // río: the noun and reír's own form
+      {"ri\xA2", {"re\xA1r"}},            // rió, older spelling of rio; not the noun río
+      {"s\x82", {"ser"}},                 // sé tells ser from the pronoun se
+      {"se", {"se", "ser"}},
+      {"gui\xA2", {"guiar"}},  // guió for guio
+      {"s\xA2lo", {"solo"}},   // sólo, older spelling of solo
+      {"d\xA0melo", {"dar"}},  // pronouns attached need the accent
       {"d\xA0ndole", {"dar"}},
       {"hablar\xA0", {"hablar"}},  // a form that has the accent
   };
