@@ -55,6 +55,10 @@ std::string Plain(std::string text) {
 constexpr const char* kFormerlyAccented[] = {"solo", "este", "esta",  "estos",   "estas",    "ese",     "esa",
                                              "esos", "esas", "aquel", "aquella", "aquellos", "aquellas"};
 
+// Words of one syllable whose accent tells them apart (aún and aun; the
+// interrogatives), which no older norm wrote otherwise.
+const std::string kTellApart[] = {"aun", "quien", "cual", "cuan"};
+
 }  // namespace
 
 bool SpanishTypedAccentFits(const char* typedOem, const char* headwordText) {
@@ -78,16 +82,22 @@ bool SpanishTypedAccentFits(const char* typedOem, const char* headwordText) {
   if (!plainForm) return false;
   // The older norm's accents on today's plain forms: a word of one syllable
   // whose vowels run together (rió, guió, fié for rio, guio, fie; not the
-  // accents that tell words apart: sé, él, aún), and sólo and the
+  // accents that tell words apart: sé, él, aún, quién), and sólo and the
   // demonstratives, on those headwords.
   int groups = 0;
   size_t longest = 0, run = 0;
-  for (char c : plain) {
-    run = IsVowel(c) ? run + 1 : 0;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    // The u of que, qui, gue, gui is silent: qué is one vowel, as sé.
+    const bool silent = plain[i] == 'u' && i > 0 && (plain[i - 1] == 'q' || plain[i - 1] == 'g') &&
+                        i + 1 < plain.size() && (plain[i + 1] == 'e' || plain[i + 1] == 'i');
+    if (silent) continue;
+    run = IsVowel(plain[i]) ? run + 1 : 0;
     groups += run == 1;
     longest = std::max(longest, run);
   }
-  if (groups == 1 && longest >= 2 && plain != "aun") return true;
+  if (groups == 1 && longest >= 2 &&
+      std::find(std::begin(kTellApart), std::end(kTellApart), plain) == std::end(kTellApart))
+    return true;
   const std::string headword = Folded(headwordText);
   for (const char* w : kFormerlyAccented) {
     if (plain == w && headword == w) return true;

@@ -193,6 +193,8 @@ TEST_P(Spanish, MatchesLeaveOutAHeadwordTheTypedAccentCannotStandOn) {
       {"ri\xA2", {"re\xA1r"}},            // rió, older spelling of rio; not the noun río
       {"s\x82", {"ser"}},                 // sé tells ser from the pronoun se
       {"se", {"se", "ser"}},
+      {"qui\x82n", {}},        // quién is no older spelling of quien
+      {"qu\x82", {"qu\x82"}},  // the u of qu is silent: qué is no older spelling of que
       {"gui\xA2", {"guiar"}},  // guió for guio
       {"s\xA2lo", {"solo"}},   // sólo, older spelling of solo
       {"d\xA0melo", {"dar"}},  // pronouns attached need the accent
