@@ -83,8 +83,12 @@ def CuratedTranslations(sense):
     return LABEL.sub("", sense.split("\\n", 1)[0]).strip()
 
 
-def Generated(records):
-    return [r for r in records if "see" not in r and not r.get("curated") and r.get("parts")]
+def Generated(records, keep=()):
+    """The records whose entries come from the open data: no cross-
+    reference, no curated record, none of `keep` (the closed-class words,
+    whose senses our own table gives)."""
+    return [r for r in records if "see" not in r and not r.get("curated") and r.get("parts")
+            and r["word"] not in keep]
 
 
 def ReplaceFalseFriends(records, table, lang):
@@ -178,12 +182,12 @@ def Foreign(headword, translation, target, source, english, common):
     return None
 
 
-def NotOfTheLanguage(records, lang, target, source, common=lambda w: False):
+def NotOfTheLanguage(records, lang, target, source, common=lambda w: False, keep=()):
     """Drops the generated translations that are no phrase of their
     language (Foreign). Returns [(headword, translation, why)] dropped, and
     the headwords left with no translation, which are dropped too."""
     dropped, emptied = [], []
-    for r in Generated(records):
+    for r in Generated(records, keep):
         parts = []
         for label, senses in r["parts"]:
             out = []
@@ -220,12 +224,12 @@ def WordRanks(words):
 EVERYDAY, RARER, FAR = 8000, 15000, 5
 
 
-def RareSoleSense(records, own, other):
+def RareSoleSense(records, own, other, keep=()):
     """The generated records of one sense whose headword is of everyday use
     (own: its list's word ranks) and whose one-word translations are all far
     rarer in theirs (other); multiword translations are not judged. Returns [(headword, translations)]."""
     out = []
-    for r in Generated(records):
+    for r in Generated(records, keep):
         senses = [s for _, ss in r["parts"] for s in ss]
         rank = own.get(r["word"].lower())
         if len(senses) != 1 or rank is None or rank > EVERYDAY:
@@ -266,12 +270,12 @@ POSSESSIVE = re.compile(r"\b(its|their) own\b")
 PROPIO = re.compile(r"\b(propi[oa]s?|particular(es)?)\b")
 
 
-def NotEnglish(records, listed):
+def NotEnglish(records, listed, keep=()):
     """The generated English headwords that are no phrase of English:
     listed ones (not_english.tsv) and those the rules above catch. Returns
     [(headword, why)]."""
     out = []
-    for r in Generated(records):
+    for r in Generated(records, keep):
         w = r["word"]
         senses = " ".join(s for _, ss in r["parts"] for s in ss)
         if w in listed:
@@ -284,5 +288,6 @@ def NotEnglish(records, listed):
 
 
 def Drop(records, words):
+    """The records but the generated ones of the given headwords."""
     words = set(words)
     return [r for r in records if "see" in r or r.get("curated") or r["word"] not in words]

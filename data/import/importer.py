@@ -15,10 +15,10 @@ import american
 import closed_class
 import curated
 import engine
-import entry_checks
-import first_match
 import english
 import entries
+import entry_checks
+import first_match
 import freq
 import genders
 import pron
@@ -465,9 +465,10 @@ def ResolveCrossReferences(records, merged):
 
 def CheckGenerated(ctx, enRecords, esRecords, nodeModules):
     """The checks of the generated entries (entry_checks): false friends
-    rewritten; translations no word of their language, rare senses alone
-    and English headwords made backwards from a Spanish gloss dropped.
-    Leaves what each caught in ctx.checks for the report."""
+    rewritten; translations that are no phrase of their language, rare
+    senses alone and English headwords that are no phrase of English
+    dropped; the closed-class words are our own and left alone. Leaves what
+    each caught in ctx.checks for the report."""
     table = entry_checks.LoadFalseFriends()
     checks = {}
     for lang, recs in (("en", enRecords), ("es", esRecords)):
@@ -484,21 +485,23 @@ def CheckGenerated(ctx, enRecords, esRecords, nodeModules):
     spanishKnown = lambda w: w in ctx.esHun or w.lower() in ctx.esHun or w in analysed
     englishKnown = lambda w: w in ctx.enHun or w.lower() in ctx.enHun or w.capitalize() in ctx.enHun \
         or w.lower() in ctx.wnLemmas
-    checks["en"]["foreign"], emptied = entry_checks.NotOfTheLanguage(enRecords, "en", spanishKnown, englishKnown)
+    keep = {lang: set(ctx.closed[lang]) for lang in ("en", "es")}
+    checks["en"]["foreign"], emptied = entry_checks.NotOfTheLanguage(enRecords, "en", spanishKnown, englishKnown,
+                                                                     keep=keep["en"])
     enRecords = entry_checks.Drop(enRecords, emptied)
     ranks = {lang: entry_checks.WordRanks(freq.Load(nodeModules, lang)) for lang in ("en", "es")}
     common = lambda w: ranks["en"].get(w, 1 << 30) <= entry_checks.COMMON and w in ctx.enHun
     checks["es"]["foreign"], emptied = entry_checks.NotOfTheLanguage(esRecords, "es", englishKnown, spanishKnown,
-                                                                     common)
+                                                                     common, keep["es"])
     esRecords = entry_checks.Drop(esRecords, emptied)
     # The rare senses are judged where the translations' list is deep
     # enough to tell rare from unlisted: the English list (74,000 words)
     # judges the Spanish headwords; the Spanish one (40,000 words from
     # subtitles) ranks ordinary words such as discrepar, sauce far down, so
     # it judges none.
-    checks["es"]["rare sense"] = entry_checks.RareSoleSense(esRecords, ranks["es"], ranks["en"])
+    checks["es"]["rare sense"] = entry_checks.RareSoleSense(esRecords, ranks["es"], ranks["en"], keep["es"])
     esRecords = entry_checks.Drop(esRecords, [w for w, _ in checks["es"]["rare sense"]])
-    checks["en"]["calques"] = entry_checks.NotEnglish(enRecords, entry_checks.LoadNotEnglish())
+    checks["en"]["calques"] = entry_checks.NotEnglish(enRecords, entry_checks.LoadNotEnglish(), keep["en"])
     enRecords = entry_checks.Drop(enRecords, [w for w, _ in checks["en"]["calques"]])
     checks["sizes"] = {lang: len(table[lang]) for lang in table}
     checks["limits"] = (entry_checks.EVERYDAY, entry_checks.RARER, entry_checks.FAR)
