@@ -4,7 +4,9 @@ report:
 
 - false friends (false_friends.tsv, our own list both ways): a look-alike of
   the other language given as a translation (suggestive: sugestivo;
-  realización: realization) is replaced by the right translations;
+  realización: realization) is replaced by the right translations; so is a
+  wrong sense that is no look-alike (wrong_senses.tsv: entablar: board;
+  breather: respiradero), which no rule tells from a right one;
 - a translation that is no phrase of its language (Foreign): a word of the
   headword's language left inside it (informe adverse), an English adverb
   made by rule (shavedly), a misspelling (ladscape); the spell checker of
@@ -31,6 +33,9 @@ import entries
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FALSE_FRIENDS = os.path.join(HERE, "false_friends.tsv")
+# Wrong senses that are no look-alikes (entablar: board; breather:
+# respiradero), in the same format, judged by hand.
+WRONG_SENSES = os.path.join(HERE, "wrong_senses.tsv")
 GENDERS = ("m", "f", "m/f", "mpl", "fpl")
 TOKEN = re.compile(r"^(.*?)(?: \\i(m/f|mpl|fpl|m|f)\\r)?$")
 

@@ -470,11 +470,13 @@ def CheckGenerated(ctx, enRecords, esRecords, nodeModules):
     dropped; the closed-class words are our own and left alone. Leaves what
     each caught in ctx.checks for the report."""
     table = entry_checks.LoadFalseFriends()
+    wrong = entry_checks.LoadFalseFriends(entry_checks.WRONG_SENSES)
     checks = {}
     for lang, recs in (("en", enRecords), ("es", esRecords)):
         checks[lang] = {}
         checks[lang]["false friends"], checks[lang]["curated false friends"] = \
             entry_checks.ReplaceFalseFriends(recs, table[lang], lang)
+        checks[lang]["wrong senses"], _ = entry_checks.ReplaceFalseFriends(recs, wrong[lang], lang)
     # A Spanish word hunspell es_ES lacks may be one the analyser knows.
     spanishWords = {w for r in entry_checks.Generated(enRecords) for _, ss in r["parts"] for s in ss
                     for t, _ in entry_checks.Tokens(s) for w in re.split(r"[ \-]", t) if w}

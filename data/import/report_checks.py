@@ -49,7 +49,9 @@ def ChecksSection(ctx):
     out = ["## Checks of the generated entries", "",
            "Each generated entry (no curated record) is checked (data/import/entry_checks.py): a false friend of "
            "our own list (data/import/false_friends.tsv, %d headwords English, %d Spanish) given as a translation "
-           "is replaced by the list's right translations; a translation that is no phrase of its language is "
+           "is replaced by the list's right translations, and so is a wrong sense of our list "
+           "data/import/wrong_senses.tsv (no look-alike, which no rule tells from a right sense: entablar: board); "
+           "a translation that is no phrase of its language is "
            "dropped: one that leaves a word of the headword's language in it (informe adverse), an English -ly "
            "adverb made by rule that no English source knows (shavedly), an English misspelling (one letter from "
            "a word hunspell knows: ladscape), judged by hunspell (for Spanish also the Apertium analyser); an entry of one sense "
@@ -66,6 +68,7 @@ def ChecksSection(ctx):
     row = lambda name, key: out.append("| %s | %s | %s |" % (name, len(c["en"].get(key, [])) if key in c["en"] else "-",
                                                              len(c["es"].get(key, [])) if key in c["es"] else "-"))
     row("false friends replaced", "false friends")
+    row("wrong senses of our list (data/import/wrong_senses.tsv) replaced", "wrong senses")
     row("curated records giving a listed look-alike (left to their editors)", "curated false friends")
     row("translations dropped: no phrase of their language", "foreign")
     row("entries dropped: a rare sense alone", "rare sense")
@@ -75,6 +78,7 @@ def ChecksSection(ctx):
         d = c[lang]
         out.append("- %s, false friends replaced (headword: look-alike -> right): %s" % (name, _Listed(
             ["%s: %s -> %s" % x for x in d["false friends"]], 400)))
+        out.append("- %s, wrong senses replaced: %s" % (name, _Listed(["%s: %s -> %s" % x for x in d["wrong senses"]])))
         out.append("- %s, curated records giving a listed look-alike: %s" % (name, _Listed(d["curated false friends"])))
         out.append("- %s, translations dropped as no phrase of their language: %s" % (name, _Listed(
             ["%s: %s (%s)" % x for x in d["foreign"]], 300)))

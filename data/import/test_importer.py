@@ -511,6 +511,8 @@ class EntryCheckTest(unittest.TestCase):
         self.assertIn(("sugestivo", [("sugerente", None), ("insinuante", None)]), table["en"]["suggestive"])
         self.assertIn(("biblioteca", "f"), table["en"]["library"][0][1])
         entry_checks.LoadNotEnglish()
+        self.assertIn(("board", [("start", None), ("strike up", None), ("establish", None)]),
+                      entry_checks.LoadFalseFriends(entry_checks.WRONG_SENSES)["es"]["entablar"])
         for text in ("en\tlibrary\tlibrería\n", "fr\tx\ty\tz\n", "en\tx\ty\ty, z\n"):
             with self.assertRaisesRegex(ValueError, ":1:"):
                 entry_checks.LoadFalseFriends(self.Table(text))
