@@ -14,9 +14,10 @@ report:
   words; the translation is dropped;
 - a rare sense alone: an entry of one sense for a word of everyday use whose
   translations are all far rarer in their own language than the headword
-  in its own (turning: torneado): the translation is a technical or rare
-  sense, not what the reader of an everyday word looks for; the entry is
-  dropped;
+  in its own (infarto: infarct; renuncia: renunciation): the translation is
+  a technical or rare sense, not what the reader of an everyday word looks
+  for; the entry is dropped (judged where the translations' frequency list
+  is deep enough, see the importer);
 - an English headword made backwards from a Spanish gloss, no phrase of
   English (have a long endurance: tener mucho fondo; have a flavor on its
   own: tener un sabor particular): those of our own list (not_english.tsv),
