@@ -104,14 +104,11 @@ void Lookup(HWND dialog, const char* word) {
 
   // A headword spelled as typed first (the noun libro before the verb
   // librar), the others in form-index order; a headword that two records
-  // confirm is listed twice. Rows carry word numbers.
-  int spelledAsTyped = 0;
-  const auto fits = dictionary.language().typedAccentFits;
-  ForEachMatchingWord(dictionary, key, [&](int32_t word, const char* headwordText) {
-    if (fits != nullptr && !fits(typed, headwordText)) return;  // casó: casar, not caso
-    const WPARAM row = SpelledAsTyped(headwordText, typed) ? spelledAsTyped++ : static_cast<WPARAM>(-1);
-    SendMessageA(matches, LB_INSERTSTRING, row, word);
-  });
+  // confirm is listed twice, and one a typed accent rules out is left out
+  // (MatchingWords). Rows carry word numbers.
+  for (const int32_t word : MatchingWords(dictionary, typed, key)) {
+    SendMessageA(matches, LB_INSERTSTRING, static_cast<WPARAM>(-1), word);
+  }
   if (SendMessageA(matches, LB_GETCOUNT, 0, 0) <= 0) {
     ResetMatchesList(dialog);
     MessageBeep(0);

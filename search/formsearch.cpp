@@ -152,12 +152,18 @@ bool SpelledAsTyped(const char* headwordText, const char* typedOem) {
 }
 
 std::vector<int32_t> MatchingWords(const Dictionary& dictionary, const char* typedOem, const char* collated) {
-  std::vector<int32_t> exact, others;
+  std::vector<int32_t> exact, others, ruledOut;
   const auto fits = dictionary.language().typedAccentFits;
   ForEachMatchingWord(dictionary, collated, [&](int32_t word, const char* headwordText) {
-    if (fits != nullptr && !fits(typedOem, headwordText)) return;
+    if (fits != nullptr && !fits(typedOem, headwordText)) {
+      ruledOut.push_back(word);
+      return;
+    }
     (SpelledAsTyped(headwordText, typedOem) ? exact : others).push_back(word);
   });
+  // The accent chooses among the matches; a word it would leave with none
+  // (tí, período for ti, periodo) finds them all, as accents aside.
+  if (exact.empty() && others.empty()) return ruledOut;
   exact.insert(exact.end(), others.begin(), others.end());
   return exact;
 }

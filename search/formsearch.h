@@ -48,9 +48,9 @@ void ForEachMatchingWord(const Dictionary& dictionary, const char* s, Visit&& vi
 // the headwords spelled exactly as typed (accents included, case aside)
 // come first, and a headword on whose form a written accent of the typed
 // word cannot stand is left out (the language's typedAccentFits: casó finds
-// casar, not caso). The reordering is stable, and a headword that two records
-// confirm stays listed twice. typedOem is the word as typed (OEM text),
-// collated its collation string.
+// casar, not caso) unless that would leave no match at all. The reordering is stable, and a headword that two
+// records confirm stays listed twice. typedOem is the word as typed (OEM text), collated its collation
+// string.
 std::vector<int32_t> MatchingWords(const Dictionary& dictionary, const char* typedOem, const char* collated);
 
 // Whether a headword text's headword proper is spelled as typed: the same

@@ -51,9 +51,13 @@ std::string Plain(std::string text) {
   return text;
 }
 
-// sólo and the demonstratives, which the older norm wrote with an accent.
-constexpr const char* kFormerlyAccented[] = {"solo", "este", "esta",  "estos",   "estas",    "ese",     "esa",
-                                             "esos", "esas", "aquel", "aquella", "aquellos", "aquellas"};
+// sólo and the demonstratives, which the older norm wrote with an accent
+// (and the neuter ones, often written so), with the headwords they are
+// forms of.
+constexpr const char* kFormerlyAccented[] = {"solo",    "este",     "esta",     "estos",  "estas", "esto",
+                                             "ese",     "esa",      "esos",     "esas",   "eso",   "aquel",
+                                             "aquella", "aquellos", "aquellas", "aquello"};
+constexpr const char* kDemonstratives[] = {"solo", "este", "ese", "aquel", "esto", "eso", "aquello"};
 
 // Words of one syllable whose accent tells them apart (aún and aun; the
 // interrogatives), which no older norm wrote otherwise.
@@ -99,10 +103,9 @@ bool SpanishTypedAccentFits(const char* typedOem, const char* headwordText) {
       std::find(std::begin(kTellApart), std::end(kTellApart), plain) == std::end(kTellApart))
     return true;
   const std::string headword = Folded(headwordText);
-  for (const char* w : kFormerlyAccented) {
-    if (plain == w && headword == w) return true;
-  }
-  return false;
+  const auto is = [](const std::string& w) { return [&w](const char* x) { return w == x; }; };
+  return std::any_of(std::begin(kFormerlyAccented), std::end(kFormerlyAccented), is(plain)) &&
+         std::any_of(std::begin(kDemonstratives), std::end(kDemonstratives), is(headword));
 }
 
 void AcceptedForms(const std::string& headwordText, const Language& language,

@@ -51,37 +51,51 @@ def Owners(word, byExact, byForm, byKey):
     return owners
 
 
-# The share of a shared word that a headword gets before its own evidence:
-# a headword whose every form is shared (left, a form of leave) keeps a
-# little of it.
-PRIOR = 0.1
+# The share of a shared word a headword gets before any evidence of its
+# own, as a part of the word's weight: an adverb or preposition whose one
+# form is a verb's form too (cerca, a form of cercar; left, of leave) keeps
+# a good part of it.
+PRIOR = 0.02
 
 
 def Weights(texts, formTable, words):
-    """{headword text: weight}: a listed word that is a form of one headword
-    alone counts for it whole; a word that is a form of several is shared
-    between them by the weight each has from its forms no other headword
-    has (closing goes mostly to close, whose closes, closed are its own, and
-    little to the noun closing, whose closings are rare), plus a small prior."""
+    """{headword text: weight}. A listed word that is a form of one headword
+    alone (or of twins with the same forms: casar, casarse) counts for it
+    whole. A word that is a form of several is shared between them in
+    proportion to how often each is used, estimated from the words no other
+    headword has, and spread over its forms: a verb's weight over its sixty
+    forms, a noun's over two. So closing goes mostly to close, whose closes,
+    closed are its own, not to the noun closing, whose closings are rare;
+    and reina to the noun (reinas) rather than to reinar, whose reina is one
+    form of sixty."""
     byForm, byKey, byExact = {}, {}, {}
+    forms = {t: set(formTable[t]) for t in texts}
     for text in texts:
         word = text.split("{", 1)[0]
         byExact.setdefault(word, []).append(text)
         for f in dict.fromkeys(formTable[text]):
             byForm.setdefault(f, []).append(text)
-            byKey.setdefault(spanish.CollationKey(f), [])
-            if text not in byKey[spanish.CollationKey(f)]:
-                byKey[spanish.CollationKey(f)].append(text)
+            key = byKey.setdefault(spanish.CollationKey(f), [])
+            if text not in key:
+                key.append(text)
+    twins = lambda heads: len({frozenset(forms[h]) for h in heads}) == 1
     owned = [(Owners(w, byExact, byForm, byKey), c) for w, c in words]
     own = {}
     for heads, c in owned:
-        if len(heads) == 1:
-            own[heads[0]] = own.get(heads[0], 0.0) + c
+        if heads and twins(heads):
+            for h in heads:
+                own[h] = own.get(h, 0.0) + c / len(heads)
+    # How often a headword is used, from its own words: their weight over
+    # the part of its forms that are its own.
+    rate = {}
+    for t in texts:
+        mine = sum(1 for f in forms[t] if twins(byForm.get(f, [t]) or [t]))
+        rate[t] = own.get(t, 0.0) * len(forms[t]) / mine if mine else 0.0
     weight = dict(own)
     for heads, c in owned:
-        if len(heads) < 2:
+        if not heads or twins(heads):
             continue
-        shares = [own.get(h, 0.0) + PRIOR * c for h in heads]
+        shares = [(rate[h] + PRIOR * c) / max(1, len(forms[h])) for h in heads]
         total = sum(shares)
         for h, s in zip(heads, shares):
             weight[h] = weight.get(h, 0.0) + c * s / total

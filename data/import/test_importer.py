@@ -448,6 +448,17 @@ class CoreTest(unittest.TestCase):
             ({"está{01}": ["está", "estar"], "ajar{01}": ["aja", "ajar"]},
              [("esta", 10.0), ("ajá", 50.0), ("ajar", 1.0)],
              ["está{01}", "ajar{01}"]),
+            # reina is one form of sixty of reinar's, one of two of the noun's.
+            ({"reina{90}": ["reina", "reinas"],
+              "reinar{01}": ["reinar", "reina", "reinaba", "reinó"] + ["f%d" % k for k in range(56)]},
+             [("reina", 100.0), ("reinas", 20.0), ("reinaba", 5.0), ("reinó", 5.0), ("reinar", 5.0)],
+             ["reina{90}", "reinar{01}"]),
+            # An adverb of one form keeps a good part of a verb form spelled like it.
+            ({"cerca": ["cerca"], "cercar{70}": ["cercar", "cerca", "cercó"] + ["f%d" % k for k in range(57)]},
+             [("cerca", 100.0), ("cercó", 2.0), ("cercar", 2.0)], ["cerca", "cercar{70}"]),
+            # Twins with the same forms share each of them.
+            ({"casar{01}": ["casar", "casó"], "casarse{01}": ["casar", "casó"], "cosa{90}": ["cosa", "cosas"]},
+             [("cosa", 10.0), ("casó", 30.0), ("casar", 30.0)], ["casar{01}", "casarse{01}", "cosa{90}"]),
             # The modal may keeps the lower-case word; the month May only its own.
             ({"may": ["may"], "May": ["may"]}, [("may", 100.0), ("May", 2.0)], ["may", "May"]),
         ]

@@ -193,11 +193,13 @@ TEST_P(Spanish, MatchesLeaveOutAHeadwordTheTypedAccentCannotStandOn) {
       {"ri\xA2", {"re\xA1r"}},            // rió, older spelling of rio; not the noun río
       {"s\x82", {"ser"}},                 // sé tells ser from the pronoun se
       {"se", {"se", "ser"}},
-      {"qui\x82n", {}},        // quién is no older spelling of quien
-      {"qu\x82", {"qu\x82"}},  // the u of qu is silent: qué is no older spelling of que
-      {"gui\xA2", {"guiar"}},  // guió for guio
-      {"s\xA2lo", {"solo"}},   // sólo, older spelling of solo
-      {"d\xA0melo", {"dar"}},  // pronouns attached need the accent
+      {"qui\x82n", {"qui\x82n"}},  // quién is no older spelling of quien
+      {"\x82sta", {"este"}},       // ésta, older spelling of esta, a form of este
+      {"t\xA1", {"ti"}},           // ti cannot carry it, but nothing else matches
+      {"qu\x82", {"qu\x82"}},      // the u of qu is silent: qué is no older spelling of que
+      {"gui\xA2", {"guiar"}},      // guió for guio
+      {"s\xA2lo", {"solo"}},       // sólo, older spelling of solo
+      {"d\xA0melo", {"dar"}},      // pronouns attached need the accent
       {"d\xA0ndole", {"dar"}},
       {"hablar\xA0", {"hablar"}},  // a form that has the accent
   };
