@@ -16,8 +16,10 @@ report:
   translations are all far rarer in their own language than the headword
   in its own (infarto: infarct; renuncia: renunciation): the translation is
   a technical or rare sense, not what the reader of an everyday word looks
-  for; the entry is dropped (judged where the translations' frequency list
-  is deep enough, see the importer);
+  for; judged where the translations' frequency list is deep enough, and
+  listed for review rather than dropped, since subtitles rank formal and
+  British words (granary, motorway) as low as technical ones (see the
+  importer);
 - an English headword made backwards from a Spanish gloss, no phrase of
   English (have a long endurance: tener mucho fondo; have a flavor on its
   own: tener un sabor particular): those of our own list (not_english.tsv),

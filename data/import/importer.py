@@ -500,9 +500,11 @@ def CheckGenerated(ctx, enRecords, esRecords, nodeModules):
     # enough to tell rare from unlisted: the English list (74,000 words)
     # judges the Spanish headwords; the Spanish one (40,000 words from
     # subtitles) ranks ordinary words such as discrepar, sauce far down, so
-    # it judges none.
+    # it judges none. Even so a subtitle corpus ranks formal and British
+    # words (granary, motorway) as low as technical ones (infarct), so what
+    # the rule finds is listed for review, not dropped: the wrong ones go
+    # into wrong_senses.tsv, which rewrites them above.
     checks["es"]["rare sense"] = entry_checks.RareSoleSense(esRecords, ranks["es"], ranks["en"], keep["es"])
-    esRecords = entry_checks.Drop(esRecords, [w for w, _ in checks["es"]["rare sense"]])
     checks["en"]["calques"] = entry_checks.NotEnglish(enRecords, entry_checks.LoadNotEnglish(), keep["en"])
     enRecords = entry_checks.Drop(enRecords, [w for w, _ in checks["en"]["calques"]])
     checks["sizes"] = {lang: len(table[lang]) for lang in table}

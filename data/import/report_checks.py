@@ -56,9 +56,11 @@ def ChecksSection(ctx):
            "adverb made by rule that no English source knows (shavedly), an English misspelling (one letter from "
            "a word hunspell knows: ladscape), judged by hunspell (for Spanish also the Apertium analyser); an entry of one sense "
            "for a word of everyday use (among the %d most frequent of its list) whose one-word translations are "
-           "all rarer than rank %d and %d times the headword's rank in their own list is dropped (a rare or "
-           "technical sense alone; the Spanish list, 40,000 words of subtitles, ranks ordinary words such as "
-           "discrepar or sauce too far down to judge the English headwords this way); an English headword made "
+           "all rarer than rank %d and %d times the headword's rank in their own list is listed for review (a "
+           "rare or technical sense alone: infarto: infarct; not dropped, as subtitles rank formal and British "
+           "words such as granary, motorway as low as technical ones; the wrong ones go into "
+           "data/import/wrong_senses.tsv; the Spanish list, 40,000 words of subtitles, ranks ordinary words such "
+           "as discrepar or sauce too far down to judge the English headwords this way); an English headword made "
            "backwards from a Spanish gloss is dropped: those of our list data/import/not_english.tsv, judged by "
            "hand, and by rule those that render propio or particular as its own or their own (have a flavor on "
            "its own) or keep the bilingual data's stand-in for a pronoun. Curated records are only checked for "
@@ -71,7 +73,7 @@ def ChecksSection(ctx):
     row("wrong senses of our list (data/import/wrong_senses.tsv) replaced", "wrong senses")
     row("curated records giving a listed look-alike (left to their editors)", "curated false friends")
     row("translations dropped: no phrase of their language", "foreign")
-    row("entries dropped: a rare sense alone", "rare sense")
+    row("entries of a rare sense alone, listed for review", "rare sense")
     row("English headwords dropped: no phrase of English", "calques")
     out.append("")
     for lang, name in (("en", "English-Spanish"), ("es", "Spanish-English")):
@@ -83,7 +85,7 @@ def ChecksSection(ctx):
         out.append("- %s, translations dropped as no phrase of their language: %s" % (name, _Listed(
             ["%s: %s (%s)" % x for x in d["foreign"]], 300)))
         if "rare sense" in d:
-            out.append("- %s, entries dropped with a rare sense alone: %s" % (name, _Listed(d["rare sense"], 300)))
+            out.append("- %s, entries of a rare sense alone (for review): %s" % (name, _Listed(d["rare sense"], 300)))
         if "calques" in d:
             out.append("- %s, headwords that are no phrase of English: %s" % (name, _Listed(d["calques"], 300)))
     out.append("")
