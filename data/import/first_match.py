@@ -74,8 +74,12 @@ def Merge(lang, records, formTable, ranks, keep):
             kept.append((r["word"], lemma["word"]))
             continue
         lemma.setdefault("notes", [])
+        head = "\\b" + entries.Escape(r["word"]) + "\\r "
         for label, senses in r["parts"]:
-            lemma["notes"].append("\\b" + entries.Escape(r["word"]) + "\\r " + entries.Senses(label, senses))
+            # Two records of one form (the noun and the adjective banking)
+            # go under one head.
+            shown = any(n.startswith(head) for n in lemma["notes"])
+            lemma["notes"].append(("" if shown else head) + entries.Senses(label, senses))
         merged.append((r["word"], lemma["word"]))
         drop.add(id(r))
     return [r for r in records if id(r) not in drop], sorted(merged), sorted(kept)

@@ -490,6 +490,13 @@ class FirstMatchTest(unittest.TestCase):
         self.assertEqual(merged, [("closing", "close")])
         self.assertEqual([r["text"] for r in out], ["close{V}", "May", "may", "the"])
         self.assertEqual(out[0]["notes"], ["\\bclosing\\r \\inoun\\r encierro \\im\\r"])
+        # Two records of one form go under one head.
+        records = [rec("bank{V}{N}", True), rec("banking{N}", parts=[("noun", ["banca"])]),
+                   rec("banking", parts=[("adjective", ["bancario"])])]
+        bankForms = {"bank{V}{N}": ["bank", "banks", "banked", "banking"], "banking{N}": ["banking"],
+                     "banking": ["banking"]}
+        out, merged, _ = first_match.Merge("en", records, bankForms, {"bank{V}{N}": 1}, set())
+        self.assertEqual(out[0]["notes"], ["\\bbanking\\r \\inoun\\r banca", "\\iadjective\\r bancario"])
         # A form headword that outranks its lemma is a word of its own.
         records = [rec("close{V}", True), rec("closing{N}")]
         out, merged, kept = first_match.Merge("en", records, forms, {"close{V}": 50, "closing{N}": 3}, set())
