@@ -172,8 +172,9 @@ def Foreign(headword, translation, target, source, english, common):
     - English: an -ly adverb made by rule from a -mente one that no English
       source knows (shavedly, accessorily), or a misspelling of a frequent
       word (ladscape: landscape)."""
-    words = [w for w in re.split(r"[ \-]", translation) if w]
-    unknown = [w for w in words if not target(w)]
+    # Words apart; a hyphenated compound (agro-industrial) is one word.
+    words = [w for w in translation.split(" ") if w]
+    unknown = [w for w in words if not target(w) and not all(target(p) for p in w.split("-") if p)]
     if not unknown:
         return None
     # Names (Avogadro) and Latin carried over whole (ad hoc, in situ) are

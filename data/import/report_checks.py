@@ -12,11 +12,16 @@ def FirstMatchSection(ctx, coverage):
     out = ["## The first match", "",
            "A lookup lists the headword spelled as typed first, then the headwords the word is a form of, in "
            "rank order. A headword's rank shares a listed word that is a form of several headwords between them "
-           "by the weight each has from its forms no other headword has (freq.Weights): closing goes mostly to "
-           "close, not to the noun closing. A generated headword spelled like a form of a curated lemma (the "
-           "noun closing, the adjective killed, the participle acordado, the reflexive acercarse) is merged into "
-           "the lemma's record when the lemma outranks it: the lookup then finds the lemma, whose entry ends with "
-           "the merged senses under their own spelling (data/import/first_match.py).", "",
+           "by how often each is used, estimated from the forms no other headword has and spread over all its "
+           "forms (freq.Weights): closing goes mostly to close, whose closes, closed are its own, not to the noun "
+           "closing; reina to the noun (reinas), not to reinar, whose reina is one form of sixty. A generated "
+           "headword spelled like a form of a curated lemma (the noun closing, the adjective killed; in Spanish "
+           "a participle, a gerund or a reflexive: acordado, acercarse) is merged into the lemma's record when "
+           "the lemma outranks it: the lookup then finds the lemma, whose entry ends with the merged senses under "
+           "their own spelling (data/import/first_match.py). A Spanish noun spelled like a finite form of a verb "
+           "(ahorro, barro, duelo beside ahorrar, barrer, doler) is a word of its own and keeps its record, and "
+           "so its place first when typed: those make most of the Spanish lookups still listed first below. A "
+           "written accent the headword cannot carry rules it out of the matches (casó: casar, not caso).", "",
            "| figure | English | Spanish |", "|---|---|---|"]
     fm = {lang: ctx.firstMatch[lang] for lang in ("en", "es")}
     row = lambda name, f: out.append("| %s | %s | %s |" % (name, f("en"), f("es")))
