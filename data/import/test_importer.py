@@ -553,8 +553,8 @@ class EntryCheckTest(unittest.TestCase):
         self.assertEqual(curated_, [("attend", "atender")])
 
     def test_translations_that_are_no_phrase_of_their_language(self):
-        spanish = {"informe", "adverso", "lengua", "de", "aceite"}.__contains__
-        english = {"adverse", "report", "landscape", "isolated", "facto", "canola"}.__contains__
+        spanish = {"informe", "adverso", "lengua", "de", "aceite", "agro"}.__contains__
+        english = {"adverse", "report", "landscape", "isolated", "facto", "canola", "industrial"}.__contains__
         common = {"landscape"}.__contains__
         cases = [  # (headword, translation, translation is English, why)
             ("adverse report", "informe adverse", False, "half translated"),
@@ -564,6 +564,7 @@ class EntryCheckTest(unittest.TestCase):
             ("ajardinar", "ladscape", True, "misspelt"),
             ("ajardinar", "landscape", True, None),
             ("Asturias", "Asturian", True, None),             # a name is not judged
+            ("agroindustrial", "agro-industrial", True, None),  # a compound is one word
         ]
         for head, t, isEnglish, why in cases:
             target, source = (english, spanish) if isEnglish else (spanish, english)
