@@ -43,8 +43,8 @@ def Owners(word, byExact, byForm, byKey):
         # A word written without its accent (esta for está) may be any
         # headword's form; one written with an accent no form has (ajá, no
         # form of ajar) is none.
-        plain = spanish.CollationKey(word)
-        owners = byKey.get(plain, []) if plain == word.lower() else []
+        accented = any(c in "áéíóúü" for c in word.lower())
+        owners = [] if accented else byKey.get(spanish.CollationKey(word), [])
     exact = byExact.get(word)
     if exact:
         owners = [h for h in owners if h in exact or h.split("{", 1)[0].lower() != word.lower()]
