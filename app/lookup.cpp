@@ -108,8 +108,9 @@ void Lookup(HWND dialog, const char* word) {
 
   // A headword spelled as typed first (the noun libro before the verb
   // librar), the others in form-index order; a headword that two records
-  // confirm is listed twice; a phrase by its words. Rows carry word numbers.
-  for (int32_t found : MatchingWords(dictionary, typed, key)) {
+  // confirm is listed twice, one a typed accent rules out is left out, and a
+  // phrase is found by its words (MatchingWords). Rows carry word numbers.
+  for (const int32_t found : MatchingWords(dictionary, typed, key)) {
     SendMessageA(matches, LB_ADDSTRING, 0, found);
   }
   if (SendMessageA(matches, LB_GETCOUNT, 0, 0) <= 0) {

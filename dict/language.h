@@ -48,6 +48,10 @@ struct Language {
   // The recognition tries the accepted forms from the last back to the
   // first; the forms command of the glossa tool lists them in that order.
   bool formsTriedLastFirst;
+  // Whether a written accent in the typed word (OEM, as typed) can stand on
+  // the headword's form of those letters; null where accents never rule a
+  // headword out.
+  bool (*typedAccentFits)(const char* typedOem, const char* headwordText) = nullptr;
 };
 
 // The descriptors live with the searches (library glossa_search), as they

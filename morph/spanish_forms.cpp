@@ -175,11 +175,14 @@ bool BaseWithPronouns(const char* typed, const char* base, Pronouns first) {
 
 // The past participle's feminine and plurals (hecha, hechos, hechas), which
 // agree with a noun in the passive and as an adjective; a participle not
-// ending in o (none in the classes) has none. Calls add(form) for each.
+// ending in o (none in the classes) has none, and neither has ser's sido,
+// which only makes the compound tenses (ha sido): sida is no form of ser.
+// Calls add(form) for each.
 template <typename Add>
 void ForEachAgreementOf(const char* form, Add add) {
   const size_t n = std::strlen(form);
   if (n < 2 || form[n - 1] != 'o' || n + 2 >= static_cast<size_t>(kFormSize)) return;
+  if (std::strcmp(form, "sido") == 0) return;
   for (const char* ending : {"a", "os", "as"}) {
     char agreeing[kFormSize];
     std::memcpy(agreeing, form, n - 1);

@@ -156,9 +156,14 @@ std::vector<int32_t> MatchingWords(const Dictionary& dictionary, const char* typ
   // Typed as several words, a headword needs a form with those words.
   const std::vector<std::string> words = TypedWords(typedOem);
   const bool phrase = words.size() > 1;
-  std::vector<int32_t> exact, others, spaced;
+  std::vector<int32_t> exact, others, spaced, ruledOut;
+  const auto fits = dictionary.language().typedAccentFits;
   ForEachMatchingWord(dictionary, collated, [&](int32_t word, const char* headwordText) {
     if (phrase && !FormHasTypedWords(dictionary.language(), headwordText, words)) return;
+    if (fits != nullptr && !fits(typedOem, headwordText)) {
+      ruledOut.push_back(word);
+      return;
+    }
     if (SpelledAsTyped(headwordText, typedOem)) {
       exact.push_back(word);
     } else if (!phrase && HeadwordProper(headwordText).find(' ') != std::string_view::npos) {
@@ -167,6 +172,9 @@ std::vector<int32_t> MatchingWords(const Dictionary& dictionary, const char* typ
       others.push_back(word);
     }
   });
+  // The accent chooses among the matches; a word it would leave with none
+  // (tí, período for ti, periodo) finds them all, as accents aside.
+  if (exact.empty() && others.empty() && spaced.empty() && !ruledOut.empty()) return ruledOut;
   exact.insert(exact.end(), others.begin(), others.end());
   exact.insert(exact.end(), spaced.begin(), spaced.end());
   if (exact.empty() && phrase) return PhraseRuleMatches(dictionary, words);

@@ -46,12 +46,15 @@ void ForEachMatchingWord(const Dictionary& dictionary, const char* s, Visit&& vi
 // The word numbers of every headword of which a typed word is a form, for
 // the Matches list: the confirmed records in form-index order, except that
 // the headwords spelled exactly as typed (accents included, case aside)
-// come first. The reordering is stable, and a headword that two records
-// confirm stays listed twice. typedOem is the word as typed (OEM text),
-// collated its collation string. A text of several words is looked up as a
-// phrase (search/phrases.h): its blanks must stand in the form, and when no
-// headword has such a form, the phrase rules find the verb of an inflected
-// verb phrase or of a verb form after pronouns.
+// come first, and a headword on whose form a written accent of the typed
+// word cannot stand is left out (the language's typedAccentFits: casó finds
+// casar, not caso) unless that would leave no match at all. The reordering
+// is stable, and a headword that two records confirm stays listed twice.
+// typedOem is the word as typed (OEM text), collated its collation string.
+// A text of several words is looked up as a phrase (search/phrases.h): its
+// blanks must stand in the form, and when no headword has such a form, the
+// phrase rules find the verb of an inflected verb phrase or of a verb form
+// after pronouns.
 std::vector<int32_t> MatchingWords(const Dictionary& dictionary, const char* typedOem, const char* collated);
 
 // Whether a headword text's headword proper is spelled as typed: the same

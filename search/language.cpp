@@ -43,6 +43,7 @@ const Language kSpanishLanguage{
     SpanishFormMatches,
     SpanishAcceptedForms,
     true,
+    SpanishTypedAccentFits,
 };
 
 namespace {

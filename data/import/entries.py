@@ -25,10 +25,15 @@ def Gender(tags):
     return None
 
 
-def Head(headword, pron):
+def Head(headword, pron, american=None):
+    """The headword in bold and its pronunciation in the special face; a
+    Spanish headword's American pronunciation, where it differs from the
+    Castilian, follows it after "Am.": \\sθeluˈlaɾ\\r, \\iAm.\\r \\sseluˈlaɾ\\r."""
     text = "\\b" + Escape(headword) + "\\r"
     if pron:
         text += " \\s" + Escape(pron) + "\\r"
+        if american:
+            text += ", \\iAm.\\r \\s" + Escape(american) + "\\r"
     return text
 
 
@@ -50,16 +55,28 @@ def Translation(word, gender):
     return text
 
 
-def Entry(headword, pron, parts, notes=()):
+def Entry(headword, pron, parts, notes=(), american=None):
     """parts: [(label, [sense, ...])] in display order."""
-    lines = [Head(headword, pron)]
+    lines = [Head(headword, pron, american)]
     for label, senses in parts:
         lines.append(Senses(label, senses))
     lines.extend(notes)
     return "\\n".join(lines)
 
 
-def CrossReference(headword, pron, target, why=None):
-    lines = [Head(headword, pron)]
-    lines.append(("\\i" + why + "\\r " if why else "") + "see \\b" + Escape(target) + "\\r")
+def CrossReference(headword, pron, target, why=None, parts=(), lemma=None, american=None):
+    """A headword whose entry is another's: a British spelling ("British
+    spelling of color") or a form ("see ese"), then the target's parts, so
+    the translation shows where the reader looked. lemma: the headword the
+    target is a form of, whose parts these are."""
+    lines = [Head(headword, pron, american)]
+    if why == "British":
+        line = "\\iBritish spelling of\\r \\b" + Escape(target) + "\\r"
+    else:
+        line = ("\\i" + why + "\\r " if why else "") + "see \\b" + Escape(target) + "\\r"
+    if lemma:
+        line += " \\i(a form of\\r \\b" + Escape(lemma) + "\\r\\i)\\r"
+    lines.append(line)
+    for label, senses in parts:
+        lines.append(Senses(label, senses))
     return "\\n".join(lines)

@@ -23,27 +23,93 @@ def Load(nodeModules, lang):
         return [(w, 1e6 / (i + 1)) for i, w in enumerate(json.load(f))]
 
 
-def Ranks(records, lang, engine, words):
-    """{headword text: rank} for the records with a frequency: a word of the
-    list counts for the headword spelled like it (case too, else case aside),
-    or else for every headword it is a form of; the headwords are ranked by
-    their summed weights."""
+def FormTable(records, lang, engine):
+    """{headword text: [its forms]} of the records that are not
+    cross-references, as our engine makes them (lower case, in the engine's
+    order: a Spanish verb's 61 forms by form number), the headword last."""
     texts = [r["text"] for r in records if "see" not in r]
     forms = engine.EnglishForms(texts) if lang == "en" else engine.SpanishForms(texts)
-    byForm, bySpelling, byExact = {}, {}, {}
-    for text, fs in zip(texts, forms):
+    return {t: [f.lower() for f in fs] + [t.split("{", 1)[0].lower()] for t, fs in zip(texts, forms)}
+
+
+def Owners(word, byExact, byForm, byKey):
+    """The headword texts a listed word is a form of: spelled with its
+    accents (casó is casar's alone, not caso's), else, for a word written
+    without accents, accents aside;
+    a headword spelled like the word in its own case wins over its case twin
+    (may: the modal, not the month May)."""
+    owners = byForm.get(word.lower())
+    if not owners:
+        # A word written without its accent (esta for está) may be any
+        # headword's form; one written with an accent no form has (ajá, no
+        # form of ajar) is none.
+        accented = any(c in "áéíóúü" for c in word.lower())
+        owners = [] if accented else byKey.get(spanish.CollationKey(word), [])
+    exact = byExact.get(word)
+    if exact:
+        owners = [h for h in owners if h in exact or h.split("{", 1)[0].lower() != word.lower()]
+    return owners
+
+
+# The share of a shared word a headword gets before any evidence of its
+# own, as a part of the word's weight: an adverb or preposition whose one
+# form is a verb's form too (cerca, a form of cercar; left, of leave) keeps
+# a good part of it.
+PRIOR = 0.02
+
+
+def Weights(texts, formTable, words):
+    """{headword text: weight}. A listed word that is a form of one headword
+    alone (or of twins with the same forms: casar, casarse) counts for it
+    whole. A word that is a form of several is shared between them in
+    proportion to how often each is used, estimated from the words no other
+    headword has, and spread over its forms: a verb's weight over its sixty
+    forms, a noun's over two. So closing goes mostly to close, whose closes,
+    closed are its own, not to the noun closing, whose closings are rare;
+    and reina to the noun (reinas) rather than to reinar, whose reina is one
+    form of sixty."""
+    byForm, byKey, byExact = {}, {}, {}
+    forms = {t: set(formTable[t]) for t in texts}
+    for text in texts:
         word = text.split("{", 1)[0]
         byExact.setdefault(word, []).append(text)
-        bySpelling.setdefault(word.lower(), []).append(text)
-        for f in set(spanish.CollationKey(f) for f in fs):
+        for f in dict.fromkeys(formTable[text]):
             byForm.setdefault(f, []).append(text)
-    weight = {}
-    for w, c in words:
-        # may counts for the modal, not for the month May.
-        heads = byExact.get(w) or bySpelling.get(w.lower()) or byForm.get(spanish.CollationKey(w), [])
-        for h in heads:
-            weight[h] = weight.get(h, 0.0) + c
-    order = sorted(weight, key=lambda h: (-weight[h], h))
+            key = byKey.setdefault(spanish.CollationKey(f), [])
+            if text not in key:
+                key.append(text)
+    twins = lambda heads: len({frozenset(forms[h]) for h in heads}) == 1
+    owned = [(Owners(w, byExact, byForm, byKey), c) for w, c in words]
+    own = {}
+    for heads, c in owned:
+        if heads and twins(heads):
+            for h in heads:
+                own[h] = own.get(h, 0.0) + c / len(heads)
+    # How often a headword is used, from its own words: their weight over
+    # the part of its forms that are its own.
+    rate = {}
+    for t in texts:
+        mine = sum(1 for f in forms[t] if twins(byForm.get(f, [t]) or [t]))
+        rate[t] = own.get(t, 0.0) * len(forms[t]) / mine if mine else 0.0
+    weight = dict(own)
+    for heads, c in owned:
+        if not heads or twins(heads):
+            continue
+        shares = [(rate[h] + PRIOR * c) / max(1, len(forms[h])) for h in heads]
+        total = sum(shares)
+        for h, s in zip(heads, shares):
+            weight[h] = weight.get(h, 0.0) + c * s / total
+    return weight
+
+
+def Ranks(records, lang, engine, words, formTable=None):
+    """{headword text: rank} for the records with a frequency, ranked by
+    their weights (Weights)."""
+    texts = [r["text"] for r in records if "see" not in r]
+    if formTable is None:
+        formTable = FormTable(records, lang, engine)
+    weight = Weights(texts, formTable, words)
+    order = sorted((h for h in weight if weight[h] > 0), key=lambda h: (-weight[h], h))
     return {h: n + 1 for n, h in enumerate(order)}
 
 
@@ -163,3 +229,17 @@ def HeldOutFigures(lang, dictionary, glossa, drawn):
             missing[w] = missing.get(w, 0) + 1
     return {"all": len(drawn), "allFound": sum(1 for w, _ in drawn if found[w]),
             "words": len(words), "wordsFound": sum(1 for w in words if found[w]), "missing": missing}
+
+
+def FirstMatches(lang, dictionary, glossa, generated, curated):
+    """[(headword, curated headword)]: the generated one-word headwords whose
+    lookup lists them first and a curated headword after them (the form
+    headwords that hide their lemma: closing before close)."""
+    found = Lookup(lang, dictionary, glossa, sorted(w for w in generated if " " not in w))
+    out = []
+    for w, heads in sorted(found.items()):
+        if heads and heads[0] == w:
+            later = [h for h in heads[1:] if h in curated and h != w]
+            if later:
+                out.append((w, later[0]))
+    return out

@@ -17,6 +17,8 @@ import curated
 import engine
 import english
 import entries
+import entry_checks
+import first_match
 import freq
 import genders
 import pron
@@ -128,6 +130,10 @@ def BuildEnglish(ctx):
         british = english.RecaseLike(enLemma, word)
         if american != enLemma and british not in rec["british"]:
             rec["british"].append(british)
+        if american != enLemma:
+            # The parts the British spelling has (tyre: the noun only; the
+            # verb tire is spelled alike in Britain).
+            rec.setdefault("britishParts", {}).setdefault(british, set()).add(label)
         gender = entries.Gender(esTags) if esTags[0] == "n" else None
         if gender:
             sense = ", ".join(entries.Translation(w, g) for w, g in spanish.NounSurface(ctx.esGen, esLemma, gender))
@@ -178,7 +184,8 @@ def BuildEnglish(ctx):
         records.append({"text": text, "word": word, "parts": parts, "notes": notes})
         for brit in rec["british"]:
             simple = "".join(c for c in codes if c in ("{V}", "{1}", "{N}", "{A}", "{2}"))
-            records.append({"text": brit + simple, "word": brit, "see": word, "why": "British"})
+            records.append({"text": brit + simple, "word": brit, "see": word, "why": "British",
+                            "only": sorted(rec.get("britishParts", {}).get(brit, ()))})
             stats.Add("British cross-references")
     # The closed-class table adds its own words and senses; the modal verbs
     # counted above are not counted again.
@@ -426,6 +433,86 @@ def ScreenSpanish(ctx, heads):
     return judge
 
 
+def ResolveCrossReferences(records, merged):
+    """Gives each cross-reference (a British spelling, a form) the parts of
+    its target, so its entry shows the translation; a target merged into its
+    lemma (first_match) gives the lemma's parts. Returns (resolved, [cross-
+    references whose target is no headword])."""
+    byWord = {}
+    for r in records:
+        if "see" not in r and r.get("parts"):
+            byWord.setdefault(r["word"], r)
+    lemmaOf = dict(merged)
+    resolved, missing = 0, []
+    for r in records:
+        if "see" not in r:
+            continue
+        target = byWord.get(r["see"])
+        if target is None and r["see"] in lemmaOf:
+            target = byWord.get(lemmaOf[r["see"]])
+            if target is not None:
+                r["targetLemma"] = target["word"]
+        if target is None:
+            missing.append((r["word"], r["see"]))
+            continue
+        parts = target["parts"]
+        if r.get("only"):
+            parts = [p for p in parts if p[0] in r["only"]] or parts
+        r["targetParts"] = parts
+        resolved += 1
+    return resolved, sorted(missing)
+
+
+def CheckGenerated(ctx, enRecords, esRecords, nodeModules):
+    """The checks of the generated entries (entry_checks): false friends
+    rewritten; translations that are no phrase of their language, rare
+    senses alone and English headwords that are no phrase of English
+    dropped; the closed-class words are our own and left alone. Leaves what
+    each caught in ctx.checks for the report."""
+    table = entry_checks.LoadFalseFriends()
+    wrong = entry_checks.LoadFalseFriends(entry_checks.WRONG_SENSES)
+    checks = {}
+    for lang, recs in (("en", enRecords), ("es", esRecords)):
+        checks[lang] = {}
+        checks[lang]["false friends"], checks[lang]["curated false friends"] = \
+            entry_checks.ReplaceFalseFriends(recs, table[lang], lang)
+        checks[lang]["wrong senses"], _ = entry_checks.ReplaceFalseFriends(recs, wrong[lang], lang)
+    # A Spanish word hunspell es_ES lacks may be one the analyser knows.
+    spanishWords = {w for r in entry_checks.Generated(enRecords) for _, ss in r["parts"] for s in ss
+                    for t, _ in entry_checks.Tokens(s) for w in re.split(r"[ \-]", t) if w}
+    spanishWords |= {w for r in entry_checks.Generated(esRecords) for _, ss in r["parts"] for s in ss
+                     for t, _ in entry_checks.Tokens(s) for w in re.split(r"[ \-]", t) if w}
+    unknown = [w for w in spanishWords if w not in ctx.esHun and w.lower() not in ctx.esHun]
+    analysed = sources.AnalyseSpanish(unknown)
+    spanishKnown = lambda w: w in ctx.esHun or w.lower() in ctx.esHun or w in analysed
+    englishKnown = lambda w: w in ctx.enHun or w.lower() in ctx.enHun or w.capitalize() in ctx.enHun \
+        or w.lower() in ctx.wnLemmas
+    keep = {lang: set(ctx.closed[lang]) for lang in ("en", "es")}
+    checks["en"]["foreign"], emptied = entry_checks.NotOfTheLanguage(enRecords, "en", spanishKnown, englishKnown,
+                                                                     keep=keep["en"])
+    enRecords = entry_checks.Drop(enRecords, emptied)
+    ranks = {lang: entry_checks.WordRanks(freq.Load(nodeModules, lang)) for lang in ("en", "es")}
+    common = lambda w: ranks["en"].get(w, 1 << 30) <= entry_checks.COMMON and w in ctx.enHun
+    checks["es"]["foreign"], emptied = entry_checks.NotOfTheLanguage(esRecords, "es", englishKnown, spanishKnown,
+                                                                     common, keep["es"])
+    esRecords = entry_checks.Drop(esRecords, emptied)
+    # The rare senses are judged where the translations' list is deep
+    # enough to tell rare from unlisted: the English list (74,000 words)
+    # judges the Spanish headwords; the Spanish one (40,000 words from
+    # subtitles) ranks ordinary words such as discrepar, sauce far down, so
+    # it judges none. Even so a subtitle corpus ranks formal and British
+    # words (granary, motorway) as low as technical ones (infarct), so what
+    # the rule finds is listed for review, not dropped: the wrong ones go
+    # into wrong_senses.tsv, which rewrites them above.
+    checks["es"]["rare sense"] = entry_checks.RareSoleSense(esRecords, ranks["es"], ranks["en"], keep["es"])
+    checks["en"]["calques"] = entry_checks.NotEnglish(enRecords, entry_checks.LoadNotEnglish(), keep["en"])
+    enRecords = entry_checks.Drop(enRecords, [w for w, _ in checks["en"]["calques"]])
+    checks["sizes"] = {lang: len(table[lang]) for lang in table}
+    checks["limits"] = (entry_checks.EVERYDAY, entry_checks.RARER, entry_checks.FAR)
+    ctx.checks = checks
+    return enRecords, esRecords
+
+
 # -- pronunciations and output -------------------------------------------------
 
 def EnglishPronunciations(ctx, words):
@@ -452,19 +539,24 @@ def EnglishPronunciations(ctx, words):
     return result
 
 
-def Write(path, header, records, prons, encoding, stats, ranks):
+def Write(path, header, records, prons, encoding, stats, ranks, american=None):
+    """american: a Spanish headword's American pronunciation where it
+    differs from the Castilian of `prons`."""
     records.sort(key=lambda r: SortKey(r["text"]))
     lines = [header]
     withPron = 0
     for r in records:
         p = prons.get(r["word"])
         sp = encoding.Encode(p) if p else None
+        am = (american or {}).get(r["word"]) if sp else None
+        am = encoding.Encode(am) if am else None
         if sp:
             withPron += 1
         if "see" in r:
-            entry = entries.CrossReference(r["word"], sp, r["see"], r["why"])
+            entry = entries.CrossReference(r["word"], sp, r["see"], r["why"], r.get("targetParts", ()),
+                                           r.get("targetLemma"), am)
         else:
-            entry = entries.Entry(r.get("display", r["word"]), sp, r["parts"], r["notes"])
+            entry = entries.Entry(r.get("display", r["word"]), sp, r["parts"], r["notes"], am)
         entry = DropUnmapped(entry, stats)
         if not Fits(r["text"], entry):
             stats.Add("records left out (too long or not OEM)")
@@ -525,6 +617,8 @@ def main():
 
     print("import: Spanish noun genders", file=sys.stderr)
     ctx.esGenders = genders.Run(enRecords, esRecords, [ctx.esGen, ctx.caGen], sources.AnalyseSpanish)
+    print("import: checks of the generated entries", file=sys.stderr)
+    enRecords, esRecords = CheckGenerated(ctx, enRecords, esRecords, nm)
     print("import: pronunciations", file=sys.stderr)
     enProns = EnglishPronunciations(ctx, sorted({r["word"] for r in enRecords}))
     # Spanish by the spelling rules; espeak-ng for the words they cannot read.
@@ -536,13 +630,43 @@ def main():
               "# Do not edit by hand: change the importer and run it again.")
     print("import: frequency ranks", file=sys.stderr)
     words = {lang: freq.Load(nm, lang) for lang in ("en", "es")}
-    ranks = {"en": freq.Ranks(enRecords, "en", ctx.engine, words["en"]),
-             "es": freq.Ranks(esRecords, "es", ctx.engine, words["es"])}
+    forms = {"en": freq.FormTable(enRecords, "en", ctx.engine), "es": freq.FormTable(esRecords, "es", ctx.engine)}
+    ranks = {lang: freq.Ranks(recs, lang, ctx.engine, words[lang], forms[lang])
+             for lang, recs in (("en", enRecords), ("es", esRecords))}
+    # A generated headword spelled like a form of a curated lemma that
+    # outranks it goes into the lemma's record (first_match).
+    ctx.firstMatch = {}
+    premerge = {}
+    for lang, recs in (("en", enRecords), ("es", esRecords)):
+        # A run into another folder writes there, so two runs never share a file.
+        premerge[lang] = os.path.join(args.cache if os.path.abspath(args.out) == DATA else args.out,
+                                      "premerge-%s.txt" % lang)
+        Write(premerge[lang], "# before the merge of the form headwords", list(recs), {}, encoding, Stats(),
+              ranks[lang])
+    ctx.firstMatch["words"] = {lang: ({r["word"] for r in recs if not r.get("curated") and "see" not in r},
+                                      {r["word"] for r in recs if r.get("curated")})
+                               for lang, recs in (("en", enRecords), ("es", esRecords))}
+    enRecords, merged, kept = first_match.Merge("en", enRecords, forms["en"], ranks["en"], set(ctx.closed["en"]))
+    ctx.firstMatch["en"] = (merged, kept)
+    esRecords, merged, kept = first_match.Merge("es", esRecords, forms["es"], ranks["es"], set(ctx.closed["es"]))
+    ctx.firstMatch["es"] = (merged, kept)
+    ctx.crossRefs = {"en": ResolveCrossReferences(enRecords, ctx.firstMatch["en"][0]),
+                     "es": ResolveCrossReferences(esRecords, ctx.firstMatch["es"][0])}
+    # A "see" to no headword (its target dropped by a check) would lead
+    # nowhere.
+    dangling = {lang: {w for w, _ in ctx.crossRefs[lang][1]} for lang in ("en", "es")}
+    enRecords = [r for r in enRecords if "see" not in r or r["word"] not in dangling["en"]]
+    esRecords = [r for r in esRecords if "see" not in r or r["word"] not in dangling["es"]]
+    for lang, recs in (("en", enRecords), ("es", esRecords)):
+        texts = {r["text"] for r in recs}
+        ranks[lang] = {t: n for t, n in ranks[lang].items() if t in texts}
     enPath, esPath = os.path.join(args.out, "englspan.txt"), os.path.join(args.out, "spanengl.txt")
     enCount, enPron = Write(enPath, header % "English-Spanish", enRecords, enProns, encoding, ctx.enStats,
                             ranks["en"])
+    esAmerican = {w: spanish_pron.American(p) for w, p in esProns.items() if spanish_pron.American(p)}
+    ctx.esAmerican = len(esAmerican)
     esCount, esPron = Write(esPath, header % "Spanish-English", esRecords, esProns, encoding, ctx.esStats,
-                            ranks["es"])
+                            ranks["es"], esAmerican)
     print("import: coverage of the frequent words", file=sys.stderr)
     tools = os.path.dirname(os.path.abspath(args.tool))
     coverage = {}
@@ -557,6 +681,14 @@ def main():
         analyses = curated.Analyse(sample + [w.capitalize() for w in sample]) if lang == "es" else {}
         classes = freq.Classify(lang, sample, dict(words[lang]), enHun, ctx.esHun, analyses)
         coverage[lang] = freq.Coverage(lang, dic, glossa, sample, classes, heads)
+        before = os.path.join(os.path.dirname(premerge[lang]), "premerge-" + name)
+        subprocess.run([os.path.join(tools, "dictc"), "--lang", lang, premerge[lang], before], check=True,
+                       stdout=subprocess.DEVNULL)
+        generated, curatedWords = ctx.firstMatch["words"][lang]
+        coverage[lang]["firstMatch"] = (
+            freq.FirstMatches(lang, before, glossa, generated, curatedWords),
+            freq.FirstMatches(lang, dic, glossa, {r["word"] for r in (enRecords if lang == "en" else esRecords)
+                                                  if not r.get("curated") and "see" not in r}, curatedWords))
         drawn = os.path.join(DATA, "heldout", lang + ".txt")
         coverage[lang]["heldout"] = freq.HeldOutFigures(lang, dic, glossa, freq.HeldOut(drawn))
     report.Write(os.path.join(args.out, "REPORT.md"), ctx, enCount, enPron, esCount, esPron, verbReport, phrases,

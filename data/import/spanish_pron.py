@@ -1,7 +1,9 @@
 """Spanish pronunciation from the spelling, in IPA.
 
 The norm is Castilian (peninsular), in a broad notation that uses only
-symbols of the special face (data/font/encoding.tsv):
+symbols of the special face (data/font/encoding.tsv); the American variety
+(American) follows from it, and an entry shows it after the Castilian where
+they differ: "θeluˈlaɾ, Am. seluˈlaɾ". The Castilian notation:
 
 - vowels a e i o u; the glides j and w for an unstressed i, u (ü, final y)
   next to another vowel (luego ˈlweɣo, cantáis kanˈtajs, ciudad θjuˈðað);
@@ -321,6 +323,24 @@ def Transcribe(headword, fallback=None):
     for (before, whole), sound in zip(marks, sounds):
         text.append(before + (whole if whole is not None else sound))
     return "".join(text)
+
+
+# The American variety, from the Castilian transcription: seseo (s for
+# the θ of z and of c before e, i) and yeísmo (ʝ for the ʎ of ll). Both hold
+# across the Americas (and in the Canaries and much of Andalusia); the other
+# regional features (an aspirated s, h for x) vary from country to country
+# and are left out, as is the Castilian x that most of Mexico and the Andes
+# share.
+AMERICAN = {"θ": "s", "ʎ": "ʝ"}
+
+
+def American(ipa):
+    """The American pronunciation of a Castilian transcription, or None
+    where the two are the same (casa, perro)."""
+    if ipa is None:
+        return None
+    out = "".join(AMERICAN.get(c, c) for c in ipa)
+    return out if out != ipa else None
 
 
 def FromEspeak(ipa):

@@ -11,11 +11,15 @@ import closed_class
 import core
 import curated
 import english
+import entry_checks
+import first_match
 import freq
 import entries
 import genders
+import importer
 import numerals
 import pron
+import report_checks
 import sources
 import spanish
 import spanish_checks
@@ -268,8 +272,16 @@ class EntriesTest(unittest.TestCase):
         self.assertEqual(text, "\\bcity\\r \\sˈsɪti\\r\\n\\inoun\\r ciudad \\if\\r")
         several = entries.Entry("take", None, [("verb", ["tomar", "coger"])])
         self.assertEqual(several, "\\btake\\r\\n\\iverb\\r\\n1. tomar\\n2. coger")
-        self.assertEqual(entries.CrossReference("colour", None, "color", "British"),
-                         "\\bcolour\\r\\n\\iBritish\\r see \\bcolor\\r")
+        # A cross-reference shows its target's translation.
+        cases = [(("colour", None, "color", "British", [("noun", ["color \\im\\r"])]),
+                  "\\bcolour\\r\\n\\iBritish spelling of\\r \\bcolor\\r\\n\\inoun\\r color \\im\\r"),
+                 (("esos", None, "ese", "masculine plural", [("pronoun", ["that one", "those"])]),
+                  "\\besos\\r\\n\\imasculine plural\\r see \\bese\\r\\n\\ipronoun\\r\\n1. that one\\n2. those"),
+                 (("colouring", None, "coloring", "British", [("verb", ["colorear"])], "color"),
+                  "\\bcolouring\\r\\n\\iBritish spelling of\\r \\bcoloring\\r \\i(a form of\\r \\bcolor\\r\\i)\\r"
+                  "\\n\\iverb\\r colorear")]
+        for args, text in cases:
+            self.assertEqual(entries.CrossReference(*args), text, args[0])
 
     def test_escape_backslash_and_tab(self):
         self.assertEqual(entries.Escape("a\\b\tc"), "a\\\\b c")
@@ -437,16 +449,212 @@ class CoreTest(unittest.TestCase):
         for claimed, known, agrees in cases:
             self.assertEqual(curated.GenderAgrees(claimed, known), agrees, (claimed, known))
 
-    def test_ranks_count_a_word_for_its_own_headword_first(self):
+    def test_ranks_share_a_word_between_the_headwords_it_is_a_form_of(self):
         class Forms:
+            def __init__(self, table):
+                self.table = table
+
             def SpanishForms(self, texts):
-                table = {"de": ["de"], "dar{20}": ["dar", "de", "doy"], "ir{41}": ["ir", "vete", "voy"],
-                         "ver{77}": ["ver", "vete", "veo"]}
-                return [table[t] for t in texts]
-        records = [{"text": t} for t in ("de", "dar{20}", "ir{41}", "ver{77}")]
-        words = [("de", 100.0), ("voy", 50.0), ("vete", 5.0), ("doy", 3.0), ("veo", 1.0)]
-        ranks = freq.Ranks(records, "es", Forms(), words)
-        self.assertEqual(sorted(ranks, key=ranks.get), ["de", "ir{41}", "ver{77}", "dar{20}"])
+                return [self.table[t] for t in texts]
+
+            EnglishForms = SpanishForms
+
+        # (forms of each headword text, listed words, the texts in rank order)
+        cases = [
+            # de is the preposition's alone: dar's form is dé.
+            ({"de": ["de"], "dar{20}": ["dar", "dé", "doy"], "ir{41}": ["ir", "vete", "voy"],
+              "ver{77}": ["ver", "vete", "veo"]},
+             [("de", 100.0), ("voy", 50.0), ("vete", 5.0), ("doy", 3.0), ("veo", 1.0)],
+             ["de", "ir{41}", "dar{20}", "ver{77}"]),
+            # closing is the noun's and the verb's; the verb's own closes,
+            # closed give it nearly all of it.
+            ({"close{V}": ["close", "closes", "closed", "closing"], "closing{N}": ["closing", "closings"]},
+             [("closing", 60.0), ("closed", 50.0), ("closes", 20.0), ("closings", 1.0)],
+             ["close{V}", "closing{N}"]),
+            # casó is casar's alone (caso cannot carry the accent); caso is
+            # shared, and the noun's casos make it mostly the noun's.
+            ({"caso{90}": ["caso", "casos"], "casar{01}": ["casar", "caso", "casó", "casado"]},
+             [("caso", 100.0), ("casos", 60.0), ("casó", 20.0), ("casado", 10.0)],
+             ["caso{90}", "casar{01}"]),
+            # A word written without its accent counts accents aside; one
+            # with an accent no form carries counts for none.
+            ({"está{01}": ["está", "estar"], "ajar{01}": ["aja", "ajar"]},
+             [("esta", 10.0), ("ajá", 50.0), ("ajar", 1.0)],
+             ["está{01}", "ajar{01}"]),
+            # reina is one form of sixty of reinar's, one of two of the noun's.
+            ({"reina{90}": ["reina", "reinas"],
+              "reinar{01}": ["reinar", "reina", "reinaba", "reinó"] + ["f%d" % k for k in range(56)]},
+             [("reina", 100.0), ("reinas", 20.0), ("reinaba", 5.0), ("reinó", 5.0), ("reinar", 5.0)],
+             ["reina{90}", "reinar{01}"]),
+            # An adverb of one form keeps a good part of a verb form spelled like it.
+            ({"cerca": ["cerca"], "cercar{70}": ["cercar", "cerca", "cercó"] + ["f%d" % k for k in range(57)]},
+             [("cerca", 100.0), ("cercó", 2.0), ("cercar", 2.0)], ["cerca", "cercar{70}"]),
+            # Twins with the same forms share each of them.
+            ({"casar{01}": ["casar", "casó"], "casarse{01}": ["casar", "casó"], "cosa{90}": ["cosa", "cosas"]},
+             [("cosa", 10.0), ("casó", 30.0), ("casar", 30.0)], ["casar{01}", "casarse{01}", "cosa{90}"]),
+            # The modal may keeps the lower-case word; the month May only its own.
+            ({"may": ["may"], "May": ["may"]}, [("may", 100.0), ("May", 2.0)], ["may", "May"]),
+        ]
+        for table, words, order in cases:
+            records = [{"text": t} for t in table]
+            ranks = freq.Ranks(records, "es", Forms(table), words)
+            self.assertEqual(sorted(ranks, key=ranks.get), order, table)
+        # A headword whose every form is shared keeps a little (left beside leave).
+        table = {"left": ["left"], "leave{V}": ["leave", "leaves", "left"]}
+        w = freq.Weights(list(table), table, [("left", 100.0), ("leaves", 100.0)])
+        self.assertGreater(w["left"], 0)
+        self.assertGreater(w["leave{V}"], 10 * w["left"])
+
+
+class FirstMatchTest(unittest.TestCase):
+    def test_form_headwords_merge_into_the_lemma_that_outranks_them(self):
+        def rec(text, curated=False, parts=(("noun", ["x"]),)):
+            r = {"text": text, "word": text.split("{", 1)[0], "parts": list(parts), "notes": []}
+            if curated:
+                r["curated"] = True
+            return r
+
+        forms = {"close{V}": ["close", "closes", "closed", "closing"], "closing{N}": ["closing", "closings"],
+                 "May": ["may"], "may": ["may"], "the": ["the"]}
+        records = [rec("close{V}", True), rec("closing{N}", parts=[("noun", ["encierro \\im\\r"])]),
+                   rec("May"), rec("may", True), rec("the")]
+        ranks = {"close{V}": 10, "closing{N}": 900, "may": 5, "May": 700}
+        out, merged, kept = first_match.Merge("en", records, forms, ranks, set())
+        self.assertEqual(merged, [("closing", "close")])
+        self.assertEqual([r["text"] for r in out], ["close{V}", "May", "may", "the"])
+        self.assertEqual(out[0]["notes"], ["\\bclosing\\r \\inoun\\r encierro \\im\\r"])
+        # Two records of one form go under one head.
+        records = [rec("bank{V}{N}", True), rec("banking{N}", parts=[("noun", ["banca"])]),
+                   rec("banking", parts=[("adjective", ["bancario"])])]
+        bankForms = {"bank{V}{N}": ["bank", "banks", "banked", "banking"], "banking{N}": ["banking"],
+                     "banking": ["banking"]}
+        out, merged, _ = first_match.Merge("en", records, bankForms, {"bank{V}{N}": 1}, set())
+        self.assertEqual(out[0]["notes"], ["\\bbanking\\r \\inoun\\r banca", "\\iadjective\\r bancario"])
+        # A form headword that outranks its lemma is a word of its own.
+        records = [rec("close{V}", True), rec("closing{N}")]
+        out, merged, kept = first_match.Merge("en", records, forms, {"close{V}": 50, "closing{N}": 3}, set())
+        self.assertEqual((len(out), merged, kept), (2, [], [("closing", "close")]))
+
+    def test_spanish_participles_gerunds_and_reflexives_only(self):
+        verb = ["f%d" % k for k in range(61)]
+        verb[first_match.PARTICIPLE], verb[first_match.GERUND] = "acordado", "acordando"
+        verb[0] = "acuerdo"
+        cases = [("acordado", True), ("acordando", True), ("acordarse", True), ("acuerdo", False),
+                 ("acordada", False)]
+        for word, merges in cases:
+            records = [{"text": "acordar{03}", "word": "acordar", "parts": [], "curated": True},
+                       {"text": word, "word": word, "parts": [("adjective", ["agreed"])]}]
+            out, merged, _ = first_match.Merge("es", records, {"acordar{03}": verb, word: [word]}, {}, set())
+            self.assertEqual(bool(merged), merges, word)
+
+
+class EntryCheckTest(unittest.TestCase):
+    def Table(self, text):
+        f = tempfile.NamedTemporaryFile("w", suffix=".tsv", delete=False, encoding="utf-8")
+        f.write(text)
+        f.close()
+        self.addCleanup(os.unlink, f.name)
+        return f.name
+
+    def test_the_shipped_lists_load_and_bad_rows_name_their_line(self):
+        table = entry_checks.LoadFalseFriends()
+        self.assertGreaterEqual(min(len(table["en"]), len(table["es"])), 150)
+        self.assertIn(("sugestivo", [("sugerente", None), ("insinuante", None)]), table["en"]["suggestive"])
+        self.assertIn(("biblioteca", "f"), table["en"]["library"][0][1])
+        entry_checks.LoadNotEnglish()
+        self.assertIn(("board", [("start", None), ("strike up", None), ("establish", None)]),
+                      entry_checks.LoadFalseFriends(entry_checks.WRONG_SENSES)["es"]["entablar"])
+        for text in ("en\tlibrary\tlibrería\n", "fr\tx\ty\tz\n", "en\tx\ty\ty, z\n"):
+            with self.assertRaisesRegex(ValueError, ":1:"):
+                entry_checks.LoadFalseFriends(self.Table(text))
+
+    def test_false_friends_are_replaced_in_generated_entries_only(self):
+        table = {"library": [("librería", [("biblioteca", "f")])], "large": [("largo", [("grande", None)])],
+                 "attend": [("atender", [("asistir a", None)])]}
+        gen = lambda w, parts: {"text": w, "word": w, "parts": parts}
+        records = [
+            gen("library", [("noun", ["librería \\if\\r", "biblioteca \\if\\r"])]),  # right one there: dropped
+            gen("large", [("adjective", ["largo, amplio"])]),                           # replaced in place
+            dict(gen("attend", [("verb", ["\\i(to)\\r atender, cuidar"])]), curated=True),
+            gen("sensible", [("adjective", ["sensato"])]),
+        ]
+        replaced, curated_ = entry_checks.ReplaceFalseFriends(records, table, "en")
+        self.assertEqual(records[0]["parts"], [("noun", ["biblioteca \\if\\r"])])
+        self.assertEqual(records[1]["parts"], [("adjective", ["grande, amplio"])])
+        self.assertEqual(records[2]["parts"], [("verb", ["\\i(to)\\r atender, cuidar"])])  # curated: untouched
+        self.assertEqual([w for w, _, _ in replaced], ["library", "large"])
+        self.assertEqual(curated_, [("attend", "atender")])
+
+    def test_translations_that_are_no_phrase_of_their_language(self):
+        spanish = {"informe", "adverso", "lengua", "de", "aceite", "agro"}.__contains__
+        english = {"adverse", "report", "landscape", "isolated", "facto", "canola", "industrial"}.__contains__
+        common = {"landscape"}.__contains__
+        cases = [  # (headword, translation, translation is English, why)
+            ("adverse report", "informe adverse", False, "half translated"),
+            ("de facto", "de facto", False, None),             # carried over whole
+            ("informe adverso", "adverse report", True, None),
+            ("aisladamente", "isolatedly", True, "adverb made by rule"),
+            ("ajardinar", "ladscape", True, "misspelt"),
+            ("ajardinar", "landscape", True, None),
+            ("Asturias", "Asturian", True, None),             # a name is not judged
+            ("agroindustrial", "agro-industrial", True, None),  # a compound is one word
+        ]
+        for head, t, isEnglish, why in cases:
+            target, source = (english, spanish) if isEnglish else (spanish, english)
+            self.assertEqual(entry_checks.Foreign(head, t, target, source, isEnglish, common), why, t)
+        records = [{"text": "aisladamente", "word": "aisladamente", "parts": [("adverb", ["isolatedly"])]},
+                   {"text": "billón", "word": "billón", "parts": [("numeral", ["\\i(un millón)\\r trillion"])]}]
+        dropped, emptied = entry_checks.NotOfTheLanguage(records, "es", english, spanish, common)
+        self.assertEqual((dropped, emptied), ([("aisladamente", "isolatedly", "adverb made by rule")],
+                                              ["aisladamente"]))
+
+    def test_rare_sole_sense_needs_an_everyday_word_and_a_far_rarer_listed_translation(self):
+        own = {"infarto": 6000, "casa": 50, "raro": 30000, "perro": 400}
+        other = {"infarct": 55000, "house": 100, "heart": 200, "rare": 50, "mongrel": 30000}
+        gen = lambda w, senses: {"text": w, "word": w, "parts": [("noun", senses)]}
+        records = [gen("infarto", ["infarct"]), gen("casa", ["house"]), gen("raro", ["infarct"]),
+                   gen("perro", ["dog", "mongrel"]), gen("perro2", ["infarct"]),
+                   dict(gen("infarto", ["infarct"]), curated=True), gen("casa", ["pied-a-terre"])]
+        self.assertEqual(entry_checks.RareSoleSense(records, own, other), [("infarto", "infarct")])
+
+    def test_english_headwords_that_are_no_phrase_of_english(self):
+        gen = lambda w, sense: {"text": w, "word": w, "parts": [("verb", [sense])]}
+        records = [gen("have a long endurance", "tener mucho fondo"),
+                   gen("have a flavor on its own", "tener un sabor particular"),
+                   gen("on its own", "solo"), gen("as prn go along", "sobre la marcha"),
+                   gen("day and night", "día y noche")]
+        got = entry_checks.NotEnglish(records, {"have a long endurance": "listed"})
+        self.assertEqual([w for w, _ in got], ["have a long endurance", "have a flavor on its own",
+                                               "as prn go along"])
+
+
+class CrossReferenceTest(unittest.TestCase):
+    def test_cross_references_take_their_target_parts(self):
+        records = [
+            {"text": "tire{V}{N}", "word": "tire", "parts": [("noun", ["neumático"]), ("verb", ["cansar"])]},
+            {"text": "tyre{V}{N}", "word": "tyre", "see": "tire", "why": "British", "only": ["noun"]},
+            {"text": "colouring", "word": "colouring", "see": "coloring", "why": "British", "only": []},
+            {"text": "color{V}", "word": "color", "parts": [("noun", ["color"])]},
+            {"text": "esos", "word": "esos", "see": "nada", "why": None},
+        ]
+        resolved, missing = importer.ResolveCrossReferences(records, [("coloring", "color")])
+        self.assertEqual((resolved, missing), (2, [("esos", "nada")]))
+        self.assertEqual(records[1]["targetParts"], [("noun", ["neumático"])])  # the British noun only
+        self.assertEqual((records[2]["targetParts"], records[2]["targetLemma"]), ([("noun", ["color"])], "color"))
+
+
+class RegionCountTest(unittest.TestCase):
+    def test_marks_are_counted_on_senses_and_on_translations(self):
+        f = tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False, encoding="utf-8")
+        f.write("@ sidewalk\nnoun\n  acera f [Esp.], banqueta f [M\u00e9x.], vereda f [Am.]\n"
+                "@ glasses\nnoun\n  [Am.] lentes mpl\n  gafas fpl [Esp.]\n")
+        f.close()
+        self.addCleanup(os.unlink, f.name)
+
+        class Core:
+            records = core.Parse(f.name, "en", [])
+
+        self.assertEqual(report_checks.RegionCounts(Core), {"Esp.": [0, 2], "M\u00e9x.": [0, 1], "Am.": [1, 1]})
 
 
 class NumeralTest(unittest.TestCase):

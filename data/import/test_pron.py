@@ -4,6 +4,7 @@ espeak-ng in the pronouncing dictionary's notation."""
 import os
 import unittest
 
+import entries
 import pron
 import spanish_pron
 
@@ -104,6 +105,36 @@ class SpanishTest(unittest.TestCase):
                  ("fɾˈɛnte", "ˈfɾente"), ("sˈandwitʃ", "ˈsandwiʧ"), ("ˌinteɾesˈaɾse", "inteɾeˈsaɾse")]
         for ipa, want in cases:
             self.assertEqual(spanish_pron.FromEspeak(ipa), want, ipa)
+
+
+# Castilian and American transcriptions (None: the same in both).
+VARIETIES = [
+    ("celular", "θeluˈlaɾ", "seluˈlaɾ"),          # c before e
+    ("cerveza", "θeɾˈβeθa", "seɾˈβesa"),          # c before e and z
+    ("calle", "ˈkaʎe", "ˈkaʝe"),                  # ll
+    ("llover", "ʎoˈβeɾ", "ʝoˈβeɾ"),               # ll at the start
+    ("juzgar", "xuθˈɣaɾ", "xusˈɣaɾ"),             # z before a consonant; x is kept
+    ("pollo y cebolla", "ˈpoʎo i θeˈβoʎa", "ˈpoʝo i seˈβoʝa"),  # phrase
+    ("yo", "ʝo", None),                           # y is ʝ in both
+    ("casa", "ˈkasa", None),
+    ("cosa", "ˈkosa", None),
+    ("cinco", "ˈθiŋko", "ˈsiŋko"),
+]
+
+
+class VarietyTest(unittest.TestCase):
+    def test_american_from_castilian(self):
+        for word, castilian, american in VARIETIES:
+            self.assertEqual(spanish_pron.Transcribe(word), castilian, word)
+            self.assertEqual(spanish_pron.American(castilian), american, word)
+        self.assertIsNone(spanish_pron.American(None))
+
+    def test_entry_shows_the_american_after_the_castilian(self):
+        self.assertEqual(entries.Head("celular", "θeluˈlaɾ", "seluˈlaɾ"),
+                         "\\bcelular\\r \\sθeluˈlaɾ\\r, \\iAm.\\r \\sseluˈlaɾ\\r")
+        self.assertEqual(entries.Head("casa", "ˈkasa", None), "\\bcasa\\r \\sˈkasa\\r")
+        # No pronunciation at all: no American either.
+        self.assertEqual(entries.Head("x", None, "s"), "\\bx\\r")
 
 
 class EnglishTest(unittest.TestCase):

@@ -137,6 +137,8 @@ TEST_P(Spanish, FindsEveryHeadwordOfAForm) {
       // The participle agrees like an adjective: hecha, tenidos.
       {"hechas", {"hacer"}},
       {"tenidas", {"tener"}},
+      {"sido", {"ser"}},
+      {"sida", {}},      // ser's participle never agrees
       {"tenidolo", {}},  // no pronoun after a participle
       {"tenidoa", {}},
       {"tengome", {}},  // nor after a finite form
@@ -165,6 +167,50 @@ TEST_P(Spanish, MatchesPutTheHeadwordSpelledAsTypedFirst) {
   EXPECT_FALSE(SpelledAsTyped("pap\xA0{90}", "papa"));
   EXPECT_FALSE(SpelledAsTyped("papa{90}", "pap"));
   EXPECT_FALSE(SpelledAsTyped("pap{90}", "papa"));
+}
+
+// A written accent the typed word carries rules out a headword whose form of
+// those letters has none and cannot have one; the older spellings, and the
+// forms with pronouns attached, keep finding their words.
+TEST_P(Spanish, MatchesLeaveOutAHeadwordTheTypedAccentCannotStandOn) {
+  const struct {
+    const char* typed;  // OEM
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"pas\xA2", {"pasar"}},       // pasó: paso's forms are paso, pasos
+      {"paso", {"paso", "pasar"}},  // no accent: both, as before
+      {"ba\xA4\xA2",
+       {"ba\xA4"
+        "ar"}},  // bañó, not baño
+      {"ba\xA4o",
+       {"ba\xA4o",
+        "ba\xA4"
+        "ar"}},
+      {"and\x82n", {"and\x82n"}},         // andén is no form of andar (anden)
+      {"anden", {"andar", "and\x82n"}},   // typed without it, both, by rank
+      {"AND\x90N", {"and\x82n"}},         // capitals alike
+      {"r\xA1o", {"r\xA1o", "re\xA1r"}},  // río: the noun and reír's own form
+      {"ri\xA2", {"re\xA1r"}},            // rió, older spelling of rio; not the noun río
+      {"s\x82", {"ser"}},                 // sé tells ser from the pronoun se
+      {"se", {"se", "ser"}},
+      {"qui\x82n", {"qui\x82n"}},  // quién is no older spelling of quien
+      {"\x82sta", {"este"}},       // ésta, older spelling of esta, a form of este
+      {"t\xA1", {"ti"}},           // ti cannot carry it, but nothing else matches
+      {"qu\x82", {"qu\x82"}},      // the u of qu is silent: qué is no older spelling of que
+      {"gui\xA2", {"guiar"}},      // guió for guio
+      {"s\xA2lo", {"solo"}},       // sólo, older spelling of solo
+      {"d\xA0melo", {"dar"}},      // pronouns attached need the accent
+      {"d\xA0ndole", {"dar"}},
+      {"hablar\xA0", {"hablar"}},  // a form that has the accent
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> got;
+    for (int32_t n : MatchingWords(c.typed, Collated(c.typed).c_str()))
+      got.emplace_back(HeadwordProper(Headword(n)));
+    EXPECT_EQ(got, c.expected) << c.typed;
+  }
+  // English forgives every accent: caf\x82 finds cafe.
+  EXPECT_EQ(kEnglishLanguage.typedAccentFits, nullptr);
 }
 
 // Every form the recognition accepts for a headword leads back to it.
