@@ -146,6 +146,7 @@ void Dictionary::Swap(Dictionary& other) noexcept {
   std::swap(wordIndexStart_, other.wordIndexStart_);
   std::swap(headwordAreaStart_, other.headwordAreaStart_);
   std::swap(entryAreaStart_, other.entryAreaStart_);
+  ownPrefixes_.swap(other.ownPrefixes_);
 }
 
 bool Dictionary::Fail(std::string why) {
@@ -156,6 +157,7 @@ bool Dictionary::Fail(std::string why) {
 
 void Dictionary::Close() {
   std::vector<unsigned char>().swap(image_);
+  std::vector<uint32_t>().swap(ownPrefixes_);
   fileName_.clear();
   openError_.clear();
   s0_ = s1_ = s2_ = s3_ = 0;
@@ -305,9 +307,11 @@ bool Dictionary::CheckTexts() {
                   " of word " + Number(WordAt(at, column)));
     }
   }
-  // The collation strings of two headwords in turn, each made once.
+  // The collation strings of two headwords in turn, each made once; the
+  // first four bytes of each are kept for the form index's check.
   char keys[2][kHeadwordBlockSize] = {};
   const unsigned char* headwords = image_.data() + headwordAreaStart_;
+  ownPrefixes_.assign(static_cast<size_t>(WordCount()), 0);
   for (int32_t n = 0; n < WordCount(); ++n) {
     char* current = keys[n & 1];
     const std::string_view proper =
@@ -318,6 +322,9 @@ bool Dictionary::CheckTexts() {
     if (n > 0 && std::strcmp(keys[(n - 1) & 1], current) > 0) {
       return Fail("not a dictionary: headword of word " + Number(n) + " out of collation order");
     }
+    unsigned char prefix[kFormPrefixSize] = {};
+    std::memcpy(prefix, current, std::min<size_t>(std::strlen(current), kFormPrefixSize));
+    ownPrefixes_[static_cast<size_t>(n)] = PrefixKey(prefix);
   }
   return true;
 }
@@ -362,6 +369,40 @@ bool Dictionary::CheckFormIndex() {
       return fail("names word " + Number(word) + " twice under one prefix");
     inRun[static_cast<size_t>(word)] = true;
   }
+  return CheckOwnRecords();
+}
+
+// Every headword the form index can name is filed under the start of its
+// own collation string (the compiler files each headword under its own
+// form): a headword whose text was changed, or a record that names another
+// word instead, leaves one without, and a lookup of it would miss.
+bool Dictionary::CheckOwnRecords() {
+  const int32_t records = FormRecordCount();
+  const int32_t named = std::min<int32_t>(WordCount(), kMaxFormIndexedWord + 1);
+  for (int32_t n = 0; n < named; ++n) {
+    const uint32_t own = ownPrefixes_[static_cast<size_t>(n)];
+    if (own == 0) continue;  // no letters: filed under nothing
+    int32_t lo = 0, hi = records;
+    while (lo < hi) {
+      const int32_t mid = lo + (hi - lo) / 2;
+      if (PrefixKey(FormRecord(mid) + 2) < own) {
+        lo = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    bool found = false;
+    for (int32_t k = lo; k < records && !found; ++k) {
+      const unsigned char* r = FormRecord(k);
+      if (PrefixKey(r + 2) != own) break;
+      found = FormRecordWord(r) == n;
+    }
+    if (!found) {
+      return Fail("not a dictionary: headword of word " + Number(n) +
+                  " has no form record under its own letters");
+    }
+  }
+  std::vector<uint32_t>().swap(ownPrefixes_);
   return true;
 }
 

@@ -107,6 +107,7 @@ class Dictionary {
   bool CheckLayout();
   bool CheckWordIndex();
   bool CheckTexts();
+  bool CheckOwnRecords();
   int32_t WordAt(int64_t at, int column) const;
   bool CheckFormIndex();
   // Offset of the text of word n within its area: column 0 headword, 1 entry.
@@ -128,6 +129,9 @@ class Dictionary {
   int32_t headwordAreaStart_ = kHeaderSize;
   int32_t entryAreaStart_ = kHeaderSize;
   char entryBuffer_[kEntryBufferSize] = {};
+  // While the open checks run: the first four bytes of each headword's
+  // collation string, as a prefix key.
+  std::vector<uint32_t> ownPrefixes_;
 };
 
 // The program's dictionary: one process-wide instance, read in Spanish until

@@ -221,7 +221,8 @@ TEST(DictionaryWriter, RefusesOverlongTextsAndLeavesNoFile) {
 TEST(DictionaryWriter, OrdersTheRecordsOfAPrefixByRank) {
   std::vector<WriterEntry> entries = {
       {"alfa", "", kUnranked}, {"beta", "", 7}, {"delta", "", kUnranked}, {"gama", "", 3}};
-  const auto sharedForm = [](const std::string&, std::vector<std::string>& forms) {
+  const auto sharedForm = [](const std::string& text, std::vector<std::string>& forms) {
+    forms.push_back(text);
     forms.push_back("zeta");
   };
   std::string error;
@@ -233,7 +234,7 @@ TEST(DictionaryWriter, OrdersTheRecordsOfAPrefixByRank) {
   unsigned char record[kFormRecordSize];
   for (int32_t k = 0; k < GetFormRecordCount(); ++k) {
     ReadFormRecord(k, record);
-    words.push_back(FormRecordWord(record));
+    if (std::memcmp(record + 2, "zeta", 4) == 0) words.push_back(FormRecordWord(record));
   }
   CloseDictionary();
   EXPECT_EQ(words, (std::vector<int32_t>{3, 1, 0, 2}));  // gama, beta, alfa, delta

@@ -131,6 +131,12 @@ TEST_F(OpenChecks, EachDamageIsRefusedWithItsReason) {
        "control byte 27 in the entry of word 0"},
       {"a prefix byte no collation string holds", [&](Bytes& b) { b[at.forms + 3] = '1'; },
        "form record 0 has a byte no collation string holds in its prefix"},
+      {"a headword's own record naming another word",
+       [&](Bytes& b) {
+         b[at.forms] = 2;  // cat's record names emu
+         b[at.forms + 2 * kFormRecordSize] = 0;  // emu's names cat
+       },
+       "headword of word 0 has no form record under its own letters"},
   };
   for (const auto& c : cases) {
     Bytes damaged = valid_;
@@ -147,11 +153,15 @@ TEST_F(OpenChecks, EachDamageIsRefusedWithItsReason) {
 // Texts as long as the reader's buffers hold are valid; one byte more is
 // refused, as the reader would cut it.
 TEST_F(OpenChecks, TextsUpToTheBufferSizesOpen) {
+  // One word, "aaa...", filed under "aaaa" (every headword is filed under
+  // its own letters).
   const auto image = [](size_t headword, size_t entry) {
     Bytes b(kHeaderSize);
+    Put(b, 0, kFormRecordSize);
     Put(b, 4, kWordRecordSize);
     Put(b, 8, static_cast<int32_t>(headword));
     Put(b, 12, static_cast<int32_t>(entry));
+    b.insert(b.end(), {0, 0, 'a', 'a', 'a', 'a'});
     b.resize(b.size() + kWordRecordSize, 0);
     for (size_t n : {headword, entry}) {
       b.insert(b.end(), n - 1, static_cast<unsigned char>('a' ^ kScrambleByte));

@@ -292,14 +292,22 @@ check planted-controls 2 '' "glossa: $work/ENGLSPAN-control.DIC: not a dictionar
 # The full check: a sound file, a form record renamed to its neighbour's
 # word (which every open accepts), and a file the open refuses.
 check_like check-sound 0 "$en: *: sound" '' -- check "$en"
-python3 - "$en" "$work/ENGLSPAN-renamed.DIC" <<'EOF2'
-import struct, sys
-data = bytearray(open(sys.argv[1], "rb").read())
+python3 - "$en" "$work/ENGLSPAN-renamed.DIC" "$glossa" <<'EOF2'
+# A record renamed to its neighbour's word that the open cannot tell: not
+# the record a headword is filed under by its own letters (the open checks
+# those), but one of an inflected form's.
+import struct, subprocess, sys
+source, out, glossa = sys.argv[1:4]
+data = bytes(open(source, "rb").read())
 records = struct.unpack("<i", data[0:4])[0] // 6
-at = 16 + 6 * (records // 2)
-word = data[at] | data[at + 1] << 8
-data[at:at + 2] = struct.pack("<H", word + 1 if word + 1 < 65535 else word - 1)
-open(sys.argv[2], "wb").write(data)
+for k in range(records // 2, records):
+    at = 16 + 6 * k
+    word = data[at] | data[at + 1] << 8
+    damaged = bytearray(data)
+    damaged[at:at + 2] = struct.pack("<H", word + 1 if word + 1 < 65535 else word - 1)
+    open(out, "wb").write(damaged)
+    if subprocess.run([glossa, "lookup", "--dict", out, "x"], capture_output=True).returncode != 2:
+        break
 EOF2
 run lookup --dict "$work/ENGLSPAN-renamed.DIC" went
 [ "$rc" = 0 ] && pass || fail "renamed record: the open refuses it ($rc $err)"
