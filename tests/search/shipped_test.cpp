@@ -133,6 +133,53 @@ TEST_P(ShippedDictionary, CommonWordsLandOnTheirHeadwords) {
   }
 }
 
+// The first match is the headword a reader means: the lemma before a rarer
+// headword spelled like its form, the verb a typed accent leaves, the
+// phrase typed with its spaces, the verb after a pronoun, and the words of
+// the Americas; near misses never come first.
+TEST_P(ShippedDictionary, TheFirstMatchIsTheOneAReaderMeans) {
+  const struct {
+    int language;
+    const char* word;   // UTF-8, as typed
+    const char* first;  // the headword listed first, or one of the first two
+    const char* never;  // a headword that must not be listed, or ""
+  } cases[] = {
+      {kLanguageEnglish, "turning", "turn", ""},
+      {kLanguageEnglish, "killed", "kill", ""},
+      {kLanguageEnglish, "celebrated", "celebrate", ""},
+      {kLanguageEnglish, "colour", "colour", ""},
+      {kLanguageSpanish, "casó", "casar", "caso"},
+      {kLanguageSpanish, "bañó", "bañar", "baño"},
+      {kLanguageSpanish, "me lavo", "lavar", ""},
+      {kLanguageSpanish, "te vas", "ir", ""},
+      {kLanguageSpanish, "me gusta", "gustar", ""},
+      {kLanguageSpanish, "o sea", "o sea", "óseo"},
+      {kLanguageSpanish, "buenas noches", "buenas noches", ""},
+      {kLanguageSpanish, "de nada", "de nada", ""},
+      {kLanguageSpanish, "elote", "elote", ""},
+      {kLanguageSpanish, "guagua", "guagua", ""},
+      {kLanguageSpanish, "ahorita", "ahorita", ""},
+      {kLanguageSpanish, "platicar", "platicar", ""},
+  };
+  for (const auto& c : cases) {
+    if (c.language != GetParam().language) continue;
+    SCOPED_TRACE(c.word);
+    const std::string typed = TypedUtf8ToOem(c.word);
+    std::string collated = typed;
+    CollateForLanguage(collated.data());
+    std::vector<std::string> headwords;
+    for (int32_t n : MatchingWords(ProgramDictionary(), typed.c_str(), collated.c_str()))
+      headwords.push_back(CodePageToUtf8(Headword(n), CodePage::kOem));
+    ASSERT_FALSE(headwords.empty());
+    // A reflexive twin (casarse beside casar) may stand first.
+    const bool first = headwords[0] == c.first || (headwords.size() > 1 && headwords[1] == c.first &&
+                                                   headwords[0].rfind(c.first, 0) == 0);
+    EXPECT_TRUE(first) << "first: " << headwords[0];
+    if (c.never[0] != '\0')
+      EXPECT_EQ(std::find(headwords.begin(), headwords.end(), c.never), headwords.end());
+  }
+}
+
 // The English check skips building a headword's forms when the typed word
 // cannot begin as they all do; it must answer as building them does. Typed
 // here: every form of each headword and of its neighbours in word order
