@@ -88,6 +88,9 @@ def SplitTranslations(text, lang, regions=None, where="", problems=None):
             piece, region = m.group(1), m.group(2).strip()
             if region not in REGIONS and problems is not None:
                 problems.append(where + ": unknown region mark [%s]" % region)
+        if ("[" in piece or "]" in piece) and problems is not None:
+            # A mark inside a translation would be shown as its brackets.
+            problems.append(where + ": a region mark stands at the start of a sense or after a translation")
         if regions is not None:
             regions.append(region)
         if not piece:

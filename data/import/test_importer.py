@@ -386,6 +386,10 @@ class CoreTest(unittest.TestCase):
         self.assertEqual(core.RecordText(recs[0]), "@ sidewalk\nnoun\n  acera f [Esp.], banqueta f [M\u00e9x.]\n")
         _, problems = self.Parse("@ x\nnoun\n  [Peru] y f\n", "en")
         self.assertEqual([p[1].strip() for p in problems], ["unknown region mark [Peru]"])
+        # After a label the mark would be shown as its brackets.
+        _, problems = self.Parse("@ tela\nnoun f\n  (pa\u00f1o) [Esp.] cloth\n", "es")
+        self.assertEqual([p[1].strip() for p in problems],
+                         ["a region mark stands at the start of a sense or after a translation"])
 
     def test_see_also_points_to_phrase_records(self):
         text = "@ take\nverb\n  tomar\nsee: take part, take a seat\n"
