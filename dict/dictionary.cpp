@@ -12,6 +12,10 @@
 #include <system_error>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "dict/headword.h"
 
 namespace glossa {
@@ -255,14 +259,34 @@ constexpr uint64_t RefusedBytes(uint64_t w, bool entry) {
   return refused | BytesEqual(w, 0x7F);
 }
 
-// The first byte of area[0, length) that RefusedBytes refuses, or -1; eight
-// bytes at a time.
+// The first byte of area[0, length) that RefusedBytes refuses, or -1;
+// sixteen bytes at a time where the processor has SSE2 (every x86-64 one),
+// else eight.
 int64_t FirstRefusedByte(const unsigned char* area, int64_t length, bool entry) {
   int64_t at = 0;
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(0x1F), del = _mm_set1_epi8(0x7F), nul = _mm_setzero_si128();
+  const __m128i styles = _mm_set1_epi8(0x05), tab = _mm_set1_epi8(0x09), lineBreak = _mm_set1_epi8(0x0A);
+  for (; at + 16 <= length; at += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(area + at));
+    // Below 0x20 as unsigned bytes: the minimum with 0x1F is the byte.
+    __m128i refused = _mm_cmpeq_epi8(_mm_min_epu8(v, space), v);
+    __m128i allowed = _mm_cmpeq_epi8(v, nul);
+    if (entry) {
+      allowed = _mm_or_si128(allowed, _mm_cmpeq_epi8(_mm_min_epu8(v, styles), v));
+      allowed = _mm_or_si128(allowed, _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lineBreak)));
+    }
+    refused = _mm_or_si128(_mm_andnot_si128(allowed, refused), _mm_cmpeq_epi8(v, del));
+    if (_mm_movemask_epi8(refused) == 0) continue;
+    for (int i = 0; i < 16; ++i) {
+      if (RefusedBytes(area[at + i], entry) != 0) return at + i;
+    }
+  }
+#endif
   for (; at + 8 <= length; at += 8) {
     uint64_t w;
     std::memcpy(&w, area + at, 8);
-    if (RefusedBytes(w, entry) == 0) continue;
+    if ((BytesBelow(w, 0x20) | BytesEqual(w, 0x7F)) == 0 || RefusedBytes(w, entry) == 0) continue;
     for (int i = 0; i < 8; ++i) {
       if (RefusedBytes(area[at + i], entry) != 0) return at + i;
     }
@@ -377,22 +401,17 @@ bool Dictionary::CheckFormIndex() {
 // form): a headword whose text was changed, or a record that names another
 // word instead, leaves one without, and a lookup of it would miss.
 bool Dictionary::CheckOwnRecords() {
+  // The headwords are in collation order, so their first four bytes are in
+  // the order of the form index's prefixes: one walk over both.
   const int32_t records = FormRecordCount();
   const int32_t named = std::min<int32_t>(WordCount(), kMaxFormIndexedWord + 1);
+  int32_t run = 0;  // the first record whose prefix is not below the current one
   for (int32_t n = 0; n < named; ++n) {
     const uint32_t own = ownPrefixes_[static_cast<size_t>(n)];
     if (own == 0) continue;  // no letters: filed under nothing
-    int32_t lo = 0, hi = records;
-    while (lo < hi) {
-      const int32_t mid = lo + (hi - lo) / 2;
-      if (PrefixKey(FormRecord(mid) + 2) < own) {
-        lo = mid + 1;
-      } else {
-        hi = mid;
-      }
-    }
+    while (run < records && PrefixKey(FormRecord(run) + 2) < own) ++run;
     bool found = false;
-    for (int32_t k = lo; k < records && !found; ++k) {
+    for (int32_t k = run; k < records && !found; ++k) {
       const unsigned char* r = FormRecord(k);
       if (PrefixKey(r + 2) != own) break;
       found = FormRecordWord(r) == n;

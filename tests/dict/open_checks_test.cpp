@@ -133,7 +133,7 @@ TEST_F(OpenChecks, EachDamageIsRefusedWithItsReason) {
        "form record 0 has a byte no collation string holds in its prefix"},
       {"a headword's own record naming another word",
        [&](Bytes& b) {
-         b[at.forms] = 2;  // cat's record names emu
+         b[at.forms] = 2;                        // cat's record names emu
          b[at.forms + 2 * kFormRecordSize] = 0;  // emu's names cat
        },
        "headword of word 0 has no form record under its own letters"},
@@ -147,6 +147,42 @@ TEST_F(OpenChecks, EachDamageIsRefusedWithItsReason) {
     // Refused means closed: nothing to find, nothing to read.
     EXPECT_EQ(dictionary_.WordCount(), 0) << c.damage;
     EXPECT_STREQ(dictionary_.HeadwordText(0), "") << c.damage;
+  }
+}
+
+// The scan for control bytes goes eight or sixteen bytes at a time: a
+// stray byte is found wherever it stands in the run, and every byte an
+// entry may hold (style codes, tab, line break, all of 0x20 to 0xFF but
+// DEL) passes.
+TEST_F(OpenChecks, AStrayControlByteIsFoundAtEveryPlaceOfAnEntry) {
+  std::string allowed;
+  for (int b = 0x20; b < 0x100; ++b)
+    if (b != 0x7F) allowed += static_cast<char>(b);
+  allowed += "\x01\x02\x03\x04\x05\t\n";
+  const auto write = [](const std::string& entry) {
+    const std::string path = TempPath("entry.dic");
+    std::string error;
+    EXPECT_TRUE(WriteDictionary(
+        path, kEnglishLanguage, {{"cat", "gato"}, {"dog", entry}},
+        [](const std::string& text, std::vector<std::string>& forms) {
+          forms.emplace_back(HeadwordProper(text));
+        },
+        nullptr, &error))
+        << error;
+    return path;
+  };
+  Dictionary dictionary(kEnglishLanguage);
+  ASSERT_TRUE(dictionary.Open(write(allowed).c_str())) << dictionary.openError();
+  for (size_t at = 0; at < 40; ++at) {
+    for (const char stray : {'\x06', '\x1F', '\x7F'}) {
+      std::string entry(40, 'x');
+      entry[at] = stray;
+      EXPECT_FALSE(dictionary.Open(write(entry).c_str())) << at;
+      EXPECT_EQ(dictionary.openError(), "not a dictionary: control byte " +
+                                            std::to_string(static_cast<unsigned char>(stray)) +
+                                            " in the entry of word 1")
+          << at;
+    }
   }
 }
 
