@@ -8,9 +8,9 @@
 #include <queue>
 #include <tuple>
 
+#include "dict/atomic_file.h"
 #include "dict/codepage.h"
 #include "dict/headword.h"
-#include "dict/atomic_file.h"
 #include "find/edit_rows.h"
 #include "find/oem_letters.h"
 
@@ -519,10 +519,12 @@ void FinderIndex::OpenIndexFile() {
   std::FILE* f = std::fopen(indexFileName_.c_str(), "rb");
   if (f == nullptr) return;
   unsigned char header[kIndexHeaderSize];
-  const bool read = std::fread(header, 1, sizeof header, f) == sizeof header && std::fseek(f, 0, SEEK_END) == 0;
+  const bool read =
+      std::fread(header, 1, sizeof header, f) == sizeof header && std::fseek(f, 0, SEEK_END) == 0;
   const long end = read ? std::ftell(f) : -1;
   std::fclose(f);
-  if (!read || end < 0 || std::memcmp(header, kIndexMagic, 8) != 0 || Get<uint32_t>(header + 8) != kIndexVersion ||
+  if (!read || end < 0 || std::memcmp(header, kIndexMagic, 8) != 0 ||
+      Get<uint32_t>(header + 8) != kIndexVersion ||
       Get<uint32_t>(header + 12) != static_cast<uint32_t>(reader_.language().id) ||
       Get<uint32_t>(header + 32) != static_cast<uint32_t>(wordCount_) ||
       Get<uint32_t>(header + 36) != static_cast<uint32_t>(formRecordCount_) ||
@@ -550,8 +552,8 @@ bool FinderIndex::ReadSection(int i, void* bytes, size_t size) const {
   if (!indexFileAccepted_ || size != s.size) return false;
   std::FILE* f = std::fopen(indexFileName_.c_str(), "rb");
   if (f == nullptr) return false;
-  const bool read = std::fseek(f, static_cast<long>(s.offset), SEEK_SET) == 0 &&
-                    std::fread(bytes, 1, size, f) == size;
+  const bool read =
+      std::fseek(f, static_cast<long>(s.offset), SEEK_SET) == 0 && std::fread(bytes, 1, size, f) == size;
   std::fclose(f);
   return read && FinderChecksum(static_cast<const unsigned char*>(bytes), size) == s.checksum;
 }
@@ -573,7 +575,8 @@ bool FinderIndex::CheckSoundSection() const {
     sound = std::fread(block.data(), 1, k, f) == k;
     h = FinderChecksum(block.data(), k, h);
     for (size_t at = 0; sound && at < k; at += 12) {
-      const std::pair<uint64_t, uint32_t> row{Get<uint64_t>(block.data() + at), Get<uint32_t>(block.data() + at + 8)};
+      const std::pair<uint64_t, uint32_t> row{Get<uint64_t>(block.data() + at),
+                                              Get<uint32_t>(block.data() + at + 8)};
       sound = row.second < n && !(row < previous);
       previous = row;
     }
@@ -598,8 +601,8 @@ bool FinderIndex::LoadLexicon() {
   lx.kinds.resize(n);
   lx.regularised.resize(static_cast<size_t>(sections_[3].size / 16));
   static_assert(sizeof(Lexicon::Regularised) == 16);
-  if (!ReadSection(0, lx.letters.data(), lx.letters.size()) || !ReadSection(1, lx.starts.data(), 4 * (n + 1)) ||
-      !ReadSection(2, lx.kinds.data(), n) ||
+  if (!ReadSection(0, lx.letters.data(), lx.letters.size()) ||
+      !ReadSection(1, lx.starts.data(), 4 * (n + 1)) || !ReadSection(2, lx.kinds.data(), n) ||
       !ReadSection(3, lx.regularised.data(), 16 * lx.regularised.size()))
     return false;
   if (lx.starts[0] != 0 || lx.starts[n] != lx.letters.size()) return false;
@@ -640,7 +643,8 @@ std::vector<uint32_t> FinderIndex::SoundMatches(uint64_t hash, size_t max) {
   const Section& s = sections_[4];
   unsigned char row[12];
   auto read = [&](uint64_t k) {
-    return std::fseek(f, static_cast<long>(s.offset + 12 * k), SEEK_SET) == 0 && std::fread(row, 1, 12, f) == 12;
+    return std::fseek(f, static_cast<long>(s.offset + 12 * k), SEEK_SET) == 0 &&
+           std::fread(row, 1, 12, f) == 12;
   };
   uint64_t lo = 0, hi = s.size / 12;
   while (lo < hi) {

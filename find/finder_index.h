@@ -31,10 +31,10 @@ struct Lexicon {
     uint32_t real;      // the form it stands for
   };
 
-  std::string letters;                                // the spellings back to back
-  std::vector<uint32_t> starts;                       // spelling i is letters[starts[i], starts[i + 1])
-  std::vector<uint8_t> kinds;                         // Kind bits of each spelling
-  std::vector<Regularised> regularised;               // by spelling
+  std::string letters;                   // the spellings back to back
+  std::vector<uint32_t> starts;          // spelling i is letters[starts[i], starts[i + 1])
+  std::vector<uint8_t> kinds;            // Kind bits of each spelling
+  std::vector<Regularised> regularised;  // by spelling
   // Sound key hashes, form spelling; sorted. Empty when the index reads them
   // from its companion file (FinderIndex::SoundMatches).
   std::vector<std::pair<uint64_t, uint32_t>> sounds;
