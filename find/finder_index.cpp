@@ -700,19 +700,44 @@ std::mutex& FinderIndexMutex() {
   return mutex;
 }
 
-FinderIndex& FinderIndexFor(const Dictionary& dictionary) {
-  // Both shipped dictionaries, and a third for a file opened on the side.
-  constexpr size_t kKept = 3;
+namespace {
+
+// Both shipped dictionaries, and a third for a file opened on the side.
+constexpr size_t kKeptIndexes = 3;
+std::vector<std::unique_ptr<FinderIndex>>& Indexes() {
   static std::vector<std::unique_ptr<FinderIndex>> indexes;
+  return indexes;
+}
+
+// The index that serves the dictionary, moved to the front; null if none.
+FinderIndex* ServingIndex(const Dictionary& dictionary) {
+  auto& indexes = Indexes();
   for (size_t i = 0; i < indexes.size(); ++i) {
     if (indexes[i]->Serves(dictionary)) {
       std::rotate(indexes.begin(), indexes.begin() + i, indexes.begin() + i + 1);
-      return *indexes.front();
+      return indexes.front().get();
     }
   }
-  if (indexes.size() >= kKept) indexes.pop_back();
-  indexes.insert(indexes.begin(), std::make_unique<FinderIndex>(dictionary));
+  return nullptr;
+}
+
+FinderIndex& Keep(std::unique_ptr<FinderIndex> index) {
+  auto& indexes = Indexes();
+  if (indexes.size() >= kKeptIndexes) indexes.pop_back();
+  indexes.insert(indexes.begin(), std::move(index));
   return *indexes.front();
+}
+
+}  // namespace
+
+FinderIndex& FinderIndexFor(const Dictionary& dictionary) {
+  if (FinderIndex* index = ServingIndex(dictionary)) return *index;
+  return Keep(std::make_unique<FinderIndex>(dictionary));
+}
+
+FinderIndex& FinderIndexFor(Dictionary&& opened) {
+  if (FinderIndex* index = ServingIndex(opened)) return *index;
+  return Keep(std::make_unique<FinderIndex>(std::move(opened)));
 }
 
 }  // namespace glossa

@@ -166,5 +166,9 @@ class FinderIndex {
 // index the second returns.
 std::mutex& FinderIndexMutex();
 FinderIndex& FinderIndexFor(const Dictionary& dictionary);
+// The same for a reader opened for the index alone: a new index takes it
+// over (the file is then held once), an index that serves it already is
+// returned and the reader left as it was.
+FinderIndex& FinderIndexFor(Dictionary&& opened);
 
 }  // namespace glossa
