@@ -398,6 +398,8 @@ constexpr uint32_t kIndexVersion = 1;
 constexpr size_t kIndexHeaderSize = 8 + 4 + 4 + 8 + 8 + 4 + 4 + 8 * 3 * 8 + 8;
 // No part of a real index comes near this; a larger size is damage.
 constexpr uint64_t kMaxSectionSize = uint64_t{1} << 28;
+// The unit of the checksums: a multiple of every row's size (4, 12, 16).
+constexpr size_t kChecksumBlock = 12 * 4096;
 
 uint64_t Mix(uint64_t h, uint64_t word) {
   h ^= word * 0x9E3779B97F4A7C15ull;
@@ -405,18 +407,22 @@ uint64_t Mix(uint64_t h, uint64_t word) {
   return h * 0xC2B2AE3D27D4EB4Full;
 }
 
+// Numbers as they lie in the file: little-endian, as both builds' machines
+// are, so a copy reads them.
+static_assert(std::endian::native == std::endian::little);
+
 template <typename T>
 void Put(std::vector<unsigned char>& out, T value) {
   unsigned char bytes[sizeof(T)];
-  for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<unsigned char>(uint64_t(value) >> (8 * i));
+  std::memcpy(bytes, &value, sizeof(T));
   out.insert(out.end(), bytes, bytes + sizeof(T));
 }
 
 template <typename T>
 T Get(const unsigned char* p) {
-  uint64_t v = 0;
-  for (size_t i = 0; i < sizeof(T); ++i) v |= uint64_t{p[i]} << (8 * i);
-  return static_cast<T>(v);
+  T v;
+  std::memcpy(&v, p, sizeof(T));
+  return v;
 }
 
 // The size and checksum of a whole file, read in blocks; false when it
@@ -424,7 +430,7 @@ T Get(const unsigned char* p) {
 bool FileChecksum(const std::string& path, uint64_t* size, uint64_t* checksum) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
-  std::vector<unsigned char> block(1 << 16);
+  std::vector<unsigned char> block(4 * kChecksumBlock);
   uint64_t h = 0, total = 0;
   for (;;) {
     const size_t n = std::fread(block.data(), 1, block.size(), f);
@@ -441,15 +447,37 @@ bool FileChecksum(const std::string& path, uint64_t* size, uint64_t* checksum) {
 
 }  // namespace
 
-uint64_t FinderChecksum(const unsigned char* bytes, size_t size, uint64_t seed) {
-  uint64_t h = seed;
+namespace {
+
+uint64_t BlockChecksum(const unsigned char* bytes, size_t size, uint64_t seed) {
+  // Four lanes of 8 bytes each, mixed apart and folded at the end: the
+  // lanes' multiplications overlap, so a megabyte takes a fraction of a
+  // millisecond.
+  uint64_t lane[4] = {seed ^ 0x243F6A8885A308D3ull, seed ^ 0x13198A2E03707344ull,
+                      seed ^ 0xA4093822299F31D0ull, seed ^ 0x082EFA98EC4E6C89ull};
   size_t i = 0;
+  for (; i + 32 <= size; i += 32) {
+    for (int k = 0; k < 4; ++k) lane[k] = Mix(lane[k], Get<uint64_t>(bytes + i + 8 * k));
+  }
+  uint64_t h = Mix(Mix(Mix(Mix(size, lane[0]), lane[1]), lane[2]), lane[3]);
   for (; i + 8 <= size; i += 8) h = Mix(h, Get<uint64_t>(bytes + i));
   if (i < size) {
     uint64_t tail = 0;
-    for (size_t k = 0; i + k < size; ++k) tail |= uint64_t{bytes[i + k]} << (8 * k);
+    std::memcpy(&tail, bytes + i, size - i);
     h = Mix(h, tail ^ (uint64_t{size - i} << 56));
   }
+  return h;
+}
+
+}  // namespace
+
+// Blocks of kChecksumBlock bytes, each under the checksum of those before
+// it: a reader that goes through a part in such blocks (or multiples of
+// them) gets the checksum of the whole.
+uint64_t FinderChecksum(const unsigned char* bytes, size_t size, uint64_t seed) {
+  uint64_t h = seed;
+  for (size_t at = 0; at < size; at += kChecksumBlock)
+    h = BlockChecksum(bytes + at, std::min(kChecksumBlock, size - at), h);
   return h;
 }
 
@@ -566,7 +594,7 @@ bool FinderIndex::CheckSoundSection() const {
   std::FILE* f = std::fopen(indexFileName_.c_str(), "rb");
   if (f == nullptr) return false;
   bool sound = std::fseek(f, static_cast<long>(s.offset), SEEK_SET) == 0;
-  std::vector<unsigned char> block(12 * 4096);
+  std::vector<unsigned char> block(kChecksumBlock);
   uint64_t h = 0, left = s.size;
   std::pair<uint64_t, uint32_t> previous{0, 0};
   const auto n = static_cast<uint32_t>(lexicon_.kinds.size());
@@ -588,9 +616,7 @@ bool FinderIndex::CheckSoundSection() const {
 
 // Each part is checked as it is read: every count and offset within its
 // bounds, and the order the searches bisect in. The arrays are read as they
-// lie in the file (both builds of the program run on little-endian
-// machines).
-static_assert(std::endian::native == std::endian::little);
+// lie in the file.
 
 bool FinderIndex::LoadLexicon() {
   const size_t n = static_cast<size_t>(sections_[2].size);

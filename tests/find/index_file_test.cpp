@@ -228,7 +228,7 @@ TEST_P(IndexFile, AFileMadeForAnotherDictionaryIsRefused) {
        [&] {
          auto b = good_;
          Put64(b, kRows + 8, b.size());
-         Reseal(b);
+         Put64(b, kHeaderChecksum, FinderChecksum(b.data(), kHeaderChecksum));
          return b;
        }()},
   };
