@@ -425,26 +425,6 @@ T Get(const unsigned char* p) {
   return v;
 }
 
-// The size and checksum of a whole file, read in blocks; false when it
-// cannot be read.
-bool FileChecksum(const std::string& path, uint64_t* size, uint64_t* checksum) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  std::vector<unsigned char> block(4 * kChecksumBlock);
-  uint64_t h = 0, total = 0;
-  for (;;) {
-    const size_t n = std::fread(block.data(), 1, block.size(), f);
-    h = FinderChecksum(block.data(), n, h);
-    total += n;
-    if (n < block.size()) break;
-  }
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  *size = total;
-  *checksum = h;
-  return ok;
-}
-
 }  // namespace
 
 namespace {
@@ -490,11 +470,13 @@ std::string FinderIndexFileName(const std::string& dictionaryFileName) {
 
 bool WriteFinderIndexFile(const Dictionary& dictionary, const std::string& path, std::string* error) {
   FinderIndex index(dictionary, FinderIndex::Source::kBuild);
-  uint64_t dictionarySize = 0, dictionaryChecksum = 0;
-  if (!index.ok() || !FileChecksum(dictionary.fileName(), &dictionarySize, &dictionaryChecksum)) {
+  if (!index.ok()) {
     *error = "cannot read the dictionary " + dictionary.fileName() + " again";
     return false;
   }
+  const std::vector<unsigned char>& image = index.reader_.Image();
+  const uint64_t dictionarySize = image.size(),
+                 dictionaryChecksum = FinderChecksum(image.data(), image.size());
   const Lexicon& lx = index.lexicon();
   const TranslationText& tt = index.translations();
   index.FrequencyOrder(0);
@@ -568,9 +550,9 @@ void FinderIndex::OpenIndexFile() {
       return;
   }
   // Last, as it reads the whole dictionary: made for this very file.
-  uint64_t size = 0, checksum = 0;
-  if (!FileChecksum(fileName_, &size, &checksum) || size != Get<uint64_t>(header + 16) ||
-      checksum != Get<uint64_t>(header + 24))
+  const std::vector<unsigned char>& image = reader_.Image();
+  if (image.size() != Get<uint64_t>(header + 16) ||
+      FinderChecksum(image.data(), image.size()) != Get<uint64_t>(header + 24))
     return;
   indexFileAccepted_ = true;
 }

@@ -4,6 +4,7 @@
 // not) must be refused part by part, never trusted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -159,9 +160,13 @@ class IndexFile : public ::testing::TestWithParam<Fixture> {
  protected:
   void SetUp() override {
     const Fixture& f = GetParam();
-    Compile(f.dictionary, *f.language, *f.source);
-    ASSERT_TRUE(dictionary_.Open(f.dictionary, *f.language));
-    indexFile_ = FinderIndexFileName(f.dictionary);
+    // A file of each test's own: the tests run in parallel processes.
+    path_ = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(path_.begin(), path_.end(), '/', '-');
+    path_ += std::string("-") + f.dictionary;
+    Compile(path_, *f.language, *f.source);
+    ASSERT_TRUE(dictionary_.Open(path_.c_str(), *f.language));
+    indexFile_ = FinderIndexFileName(path_);
     std::string error;
     ASSERT_TRUE(WriteFinderIndexFile(dictionary_, indexFile_, &error)) << error;
     good_ = ReadAll(indexFile_);
@@ -172,7 +177,7 @@ class IndexFile : public ::testing::TestWithParam<Fixture> {
   void TearDown() override { std::remove(indexFile_.c_str()); }
 
   Dictionary dictionary_{kEnglishLanguage};
-  std::string indexFile_;
+  std::string path_, indexFile_;
   std::vector<unsigned char> good_;
   std::vector<std::string> expected_;
 };
@@ -187,7 +192,7 @@ TEST_P(IndexFile, GivesWhatBuildingTheIndexGives) {
   EXPECT_EQ(built.partsFromFile(), 0);
   // Taking over the open dictionary reads the same file.
   Dictionary opened(*GetParam().language);
-  ASSERT_TRUE(opened.Open(GetParam().dictionary, *GetParam().language));
+  ASSERT_TRUE(opened.Open(path_.c_str(), *GetParam().language));
   FinderIndex taken(std::move(opened));
   EXPECT_TRUE(taken.ok());
   EXPECT_TRUE(taken.indexFileAccepted());
@@ -245,9 +250,9 @@ TEST_P(IndexFile, AFileMadeForAnotherDictionaryIsRefused) {
   std::vector<std::string> changed = *f.source;
   char& letter = changed.back()[changed.back().rfind('\t') - 1];
   letter = letter == 'x' ? 'y' : 'x';
-  Compile(f.dictionary, *f.language, changed);
+  Compile(path_, *f.language, changed);
   Dictionary recompiled(*f.language);
-  ASSERT_TRUE(recompiled.Open(f.dictionary, *f.language));
+  ASSERT_TRUE(recompiled.Open(path_.c_str(), *f.language));
   FinderIndex stale(recompiled);
   EXPECT_FALSE(stale.indexFileAccepted());
   EXPECT_TRUE(stale.ok());
