@@ -2,7 +2,8 @@
 // whole dictionary, gathered once: every spelling of every headword's forms,
 // the regular forms a learner makes of its irregular verbs and nouns, their
 // sound keys, the headwords in order of frequency, and the words of the
-// translations. Each part is built on first use; the index reads through a
+// translations. Each part is read from the dictionary's index file (see
+// FinderIndexFileName) or built, on first use; the index reads through a
 // reader of its own on the same file, so the caller's entry buffer is never
 // touched.
 #pragma once
