@@ -8,6 +8,7 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_ids.h"
@@ -85,14 +86,15 @@ bool IndexReady(const Dictionary& dictionary) {
   return Holds(indexWork.ready, IndexKey(dictionary));
 }
 
-// Builds every part of the index through a reader of its own: the program's
-// dictionary is never touched from this thread.
+// Makes every part of the index (read from the dictionary's companion file
+// when it matches, else built) through a reader of its own, which the index
+// takes over: the program's dictionary is never touched from this thread.
 DWORD WINAPI BuildIndex(LPVOID parameter) {
   IndexJob* job = static_cast<IndexJob*>(parameter);
   Dictionary reader(*job->language);
   if (reader.Open(job->fileName.c_str(), *job->language)) {
     std::lock_guard<std::mutex> lock(FinderIndexMutex());
-    FinderIndex& index = FinderIndexFor(reader);
+    FinderIndex& index = FinderIndexFor(std::move(reader));
     index.lexicon();
     index.translations();
     index.FrequencyOrder(0);

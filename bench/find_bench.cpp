@@ -81,20 +81,35 @@ void Suggestions(benchmark::State& state, const Language& language) {
 BENCHMARK_CAPTURE(Suggestions, English, kEnglishLanguage)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Suggestions, Spanish, kSpanishLanguage)->Unit(benchmark::kMillisecond);
 
-// The index a first suggestion builds (every form of every headword, the
-// regular forms, sound keys), and the frequency order and translation words
-// read from every entry.
-void BuildIndex(benchmark::State& state, const Language& language) {
+// The index a first suggestion builds when the dictionary has no matching
+// index file beside it (every form of every headword, the regular forms,
+// sound keys), and the frequency order and translation words read from
+// every entry; then the same parts read from the index file, checked as
+// they are read (the counter parts_from_file is 7 when all three came from
+// it).
+void BuildIndex(benchmark::State& state, const Language& language, FinderIndex::Source source) {
   Dictionary dictionary(language);
   if (!OpenShipped(dictionary, state)) return;
+  int parts = 0;
   for (auto _ : state) {
-    FinderIndex index(dictionary);
+    FinderIndex index(dictionary, source);
     benchmark::DoNotOptimize(index.lexicon().size());
+    benchmark::DoNotOptimize(index.translations().runs.size());
     benchmark::DoNotOptimize(index.FrequencyOrder(0));
+    parts = index.partsFromFile();
   }
+  state.counters["parts_from_file"] = parts;
 }
-BENCHMARK_CAPTURE(BuildIndex, English, kEnglishLanguage)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BuildIndex, Spanish, kSpanishLanguage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BuildIndex, English, kEnglishLanguage, FinderIndex::Source::kBuild)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BuildIndex, Spanish, kSpanishLanguage, FinderIndex::Source::kBuild)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BuildIndex, English_from_file, kEnglishLanguage, FinderIndex::Source::kFileOrBuild)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildIndex, Spanish_from_file, kSpanishLanguage, FinderIndex::Source::kFileOrBuild)
+    ->Unit(benchmark::kMillisecond);
 
 // One pattern over the whole dictionary (each pattern matches past the
 // bound of the list or the scan reads every headword).
@@ -124,7 +139,8 @@ BENCHMARK_CAPTURE(Translations, English_de, kEnglishLanguage, "de")->Unit(benchm
 BENCHMARK_CAPTURE(Translations, Spanish_be_able_to, kSpanishLanguage, "be able to")
     ->Unit(benchmark::kMillisecond);
 
-// The same for the first search in a dictionary, which reads every entry.
+// The same for the first search in a dictionary: the index made (read from
+// the index file beside the shipped dictionary) and searched.
 void FirstTranslationSearch(benchmark::State& state, const Language& language, const char* textUtf8) {
   Dictionary dictionary(language);
   if (!OpenShipped(dictionary, state)) return;

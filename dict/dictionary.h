@@ -94,6 +94,10 @@ class Dictionary {
   // dictionary's language.
   void Collate(char* text) const { language_->collate(text); }
 
+  // The whole file as it was read (its text areas unscrambled), for a
+  // checksum of what is open.
+  const std::vector<unsigned char>& Image() const { return image_; }
+
   // Form and word records read so far (a headword text reads its word's
   // record), for the benchmarks' reads per lookup.
   uint64_t RecordReads() const { return recordReads_; }

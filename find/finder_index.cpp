@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdio>
 #include <cstring>
 #include <queue>
 #include <tuple>
 
+#include "dict/atomic_file.h"
 #include "dict/codepage.h"
 #include "dict/headword.h"
 #include "find/edit_rows.h"
+#include "find/oem_letters.h"
 
 namespace glossa {
 namespace {
@@ -41,16 +45,6 @@ const std::array<unsigned char, 256>& AnsiToOem() {
   return table;
 }
 
-// OEM bytes that are letters (the plain spelling keeps them).
-const std::array<bool, 256>& OemLetters() {
-  static const std::array<bool, 256> table = [] {
-    std::array<bool, 256> t{};
-    for (int b = 1; b < 256; ++b) t[b] = !PlainSpelling(std::string(1, static_cast<char>(b))).empty();
-    return t;
-  }();
-  return table;
-}
-
 // Reads the translations out of one entry: the text in the normal face,
 // where each line that has any is one sense, commas part the translations of
 // a sense, and a dash starts the translation of an example (the example
@@ -58,7 +52,7 @@ const std::array<bool, 256>& OemLetters() {
 class TranslationReader {
  public:
   TranslationReader(TranslationText& out, const Language& translationLanguage)
-      : out_(out), language_(translationLanguage) {}
+      : out_(out), language_(translationLanguage), ansiToOem_(AnsiToOem()) {}
 
   void Read(int32_t word, const char* entry) {
     word_ = word;
@@ -84,8 +78,8 @@ class TranslationReader {
         example_ = true;
         continue;
       }
-      const unsigned char o = AnsiToOem()[c];
-      if (o != 0 && OemLetters()[o]) {
+      const unsigned char o = ansiToOem_[c];
+      if (o != 0 && IsOemLetter(o)) {
         token_ += static_cast<char>(o);
       } else if (c == '\'' || c == '-' || c == 0x92) {
         // joins the parts of one word (don't, well-known)
@@ -131,6 +125,7 @@ class TranslationReader {
 
   TranslationText& out_;
   const Language& language_;
+  const std::array<unsigned char, 256>& ansiToOem_;
   int32_t word_ = 0;
   int sense_ = 0, alternative_ = 0;
   bool example_ = false, lineHasTranslation_ = false, inRun_ = false;
@@ -172,7 +167,7 @@ std::string CollatedWords(const char* oem, const Language& language) {
   };
   for (const char* p = oem; p && *p; ++p) {
     const auto c = static_cast<unsigned char>(*p);
-    if (OemLetters()[c]) {
+    if (IsOemLetter(c)) {
       word += static_cast<char>(c);
     } else if (c != '\'' && c != '-') {
       flush();
@@ -182,14 +177,29 @@ std::string CollatedWords(const char* oem, const Language& language) {
   return out;
 }
 
-FinderIndex::FinderIndex(const Dictionary& dictionary)
+FinderIndex::FinderIndex(const Dictionary& dictionary, Source source)
     : reader_(dictionary.language()),
       fileName_(dictionary.fileName()),
       wordCount_(dictionary.WordCount()),
       formRecordCount_(dictionary.FormRecordCount()) {
-  ok_ = !fileName_.empty() && reader_.Open(fileName_.c_str(), dictionary.language()) &&
-        reader_.WordCount() == wordCount_ && reader_.FormRecordCount() == formRecordCount_;
+  ok_ = !fileName_.empty() && reader_.Open(fileName_.c_str(), dictionary.language());
+  Init(source);
+}
+
+FinderIndex::FinderIndex(Dictionary&& opened, Source source)
+    : reader_(opened.language()),
+      fileName_(opened.fileName()),
+      wordCount_(opened.WordCount()),
+      formRecordCount_(opened.FormRecordCount()) {
+  reader_.Swap(opened);
+  ok_ = !fileName_.empty();
+  Init(source);
+}
+
+void FinderIndex::Init(Source source) {
+  ok_ = ok_ && reader_.WordCount() == wordCount_ && reader_.FormRecordCount() == formRecordCount_;
   if (!ok_) reader_.Close();
+  if (ok_ && source == Source::kFileOrBuild) OpenIndexFile();
 }
 
 bool FinderIndex::Serves(const Dictionary& dictionary) const {
@@ -200,21 +210,24 @@ bool FinderIndex::Serves(const Dictionary& dictionary) const {
 const Lexicon& FinderIndex::lexicon() {
   if (!lexiconBuilt_) {
     lexiconBuilt_ = true;
-    if (ok_) BuildLexicon();
+    if (ok_ && !LoadLexicon()) BuildLexicon();
   }
   return lexicon_;
 }
 
 const TranslationText& FinderIndex::translations() {
-  if (!entriesRead_) {
-    entriesRead_ = true;
-    BuildFromEntries();
+  if (!translationsReady_) {
+    translationsReady_ = true;
+    if (ok_ && !LoadTranslations()) ReadEntries();
   }
   return translations_;
 }
 
 int32_t FinderIndex::FrequencyOrder(int32_t word) {
-  translations();
+  if (!frequencyReady_) {
+    frequencyReady_ = true;
+    if (ok_ && !LoadFrequencyOrder()) ReadEntries();
+  }
   return word >= 0 && word < static_cast<int32_t>(frequencyOrder_.size()) ? frequencyOrder_[word] : word;
 }
 
@@ -299,11 +312,21 @@ void FinderIndex::BuildLexicon() {
 // first that has examples (the hand-written entries of the most frequent
 // words have them), then one of fewer words, of more lines in its entry,
 // of fewer letters.
-void FinderIndex::BuildFromEntries() {
-  if (!ok_) return;
+void FinderIndex::ReadEntries() {
+  if (entriesRead_ || !ok_) return;
+  entriesRead_ = true;
+  TranslationText translations;
+  std::vector<int32_t> frequencyOrder;
+  BuildFromEntries(translations, frequencyOrder);
+  // A part already read from the companion file stays as it was read.
+  if (!(partsFromFile_ & kTranslationsPart)) translations_ = std::move(translations);
+  if (!(partsFromFile_ & kFrequencyPart)) frequencyOrder_ = std::move(frequencyOrder);
+}
+
+void FinderIndex::BuildFromEntries(TranslationText& translationText, std::vector<int32_t>& order) {
   const int32_t count = reader_.WordCount();
   std::vector<uint64_t> weight(count, 0);
-  TranslationReader translations(translations_, OtherLanguage(reader_.language()));
+  TranslationReader translations(translationText, OtherLanguage(reader_.language()));
   char text[kHeadwordBlockSize];
   for (int32_t n = 0; n < count; ++n) {
     reader_.ReadHeadwordText(n, text);
@@ -339,12 +362,12 @@ void FinderIndex::BuildFromEntries() {
   for (int32_t n = 0; n < count; ++n) {
     if (before[n] == 0) ready.push(n);
   }
-  frequencyOrder_.assign(count, -1);
+  order.assign(count, -1);
   int32_t next = 0;
   while (!ready.empty()) {
     const int32_t n = ready.top();
     ready.pop();
-    frequencyOrder_[n] = next++;
+    order[n] = next++;
     for (int32_t m : after[n]) {
       if (--before[m] == 0) ready.push(m);
     }
@@ -353,10 +376,331 @@ void FinderIndex::BuildFromEntries() {
   // weight.
   std::vector<int32_t> rest;
   for (int32_t n = 0; n < count; ++n) {
-    if (frequencyOrder_[n] < 0) rest.push_back(n);
+    if (order[n] < 0) rest.push_back(n);
   }
   std::sort(rest.begin(), rest.end(), [&](int32_t a, int32_t b) { return later(b, a); });
-  for (int32_t n : rest) frequencyOrder_[n] = next++;
+  for (int32_t n : rest) order[n] = next++;
+}
+
+// The companion file, all numbers little-endian:
+//   header: "GLSFINDX", version, language id, dictionary size (8 bytes) and
+//   checksum (8), word count, form record count, then kSectionCount rows of
+//   offset, size and checksum (8 bytes each), then the header's checksum;
+//   the parts follow at the offsets the rows give: 0 the lexicon's letters,
+//   1 its starts (4 bytes each), 2 its kinds (1), 3 its regularised rows (4
+//   times 4), 4 its sound rows (hash 8, spelling 4), 5 the translation text,
+//   6 its runs (offset 4, word 4, sense 2, example 1, alternative 1), 7 the
+//   frequency order (4 a word).
+namespace {
+
+constexpr char kIndexMagic[8] = {'G', 'L', 'S', 'F', 'I', 'N', 'D', 'X'};
+constexpr uint32_t kIndexVersion = 1;
+constexpr size_t kIndexHeaderSize = 8 + 4 + 4 + 8 + 8 + 4 + 4 + 8 * 3 * 8 + 8;
+// No part of a real index comes near this; a larger size is damage.
+constexpr uint64_t kMaxSectionSize = uint64_t{1} << 28;
+// The unit of the checksums: a multiple of every row's size (4, 12, 16).
+constexpr size_t kChecksumBlock = 12 * 4096;
+
+uint64_t Mix(uint64_t h, uint64_t word) {
+  h ^= word * 0x9E3779B97F4A7C15ull;
+  h = (h << 31) | (h >> 33);
+  return h * 0xC2B2AE3D27D4EB4Full;
+}
+
+// Numbers as they lie in the file: little-endian, as both builds' machines
+// are, so a copy reads them.
+static_assert(std::endian::native == std::endian::little);
+
+template <typename T>
+void Put(std::vector<unsigned char>& out, T value) {
+  unsigned char bytes[sizeof(T)];
+  std::memcpy(bytes, &value, sizeof(T));
+  out.insert(out.end(), bytes, bytes + sizeof(T));
+}
+
+template <typename T>
+T Get(const unsigned char* p) {
+  T v;
+  std::memcpy(&v, p, sizeof(T));
+  return v;
+}
+
+}  // namespace
+
+namespace {
+
+uint64_t BlockChecksum(const unsigned char* bytes, size_t size, uint64_t seed) {
+  // Four lanes of 8 bytes each, mixed apart and folded at the end: the
+  // lanes' multiplications overlap, so a megabyte takes a fraction of a
+  // millisecond.
+  uint64_t lane[4] = {seed ^ 0x243F6A8885A308D3ull, seed ^ 0x13198A2E03707344ull,
+                      seed ^ 0xA4093822299F31D0ull, seed ^ 0x082EFA98EC4E6C89ull};
+  size_t i = 0;
+  for (; i + 32 <= size; i += 32) {
+    for (int k = 0; k < 4; ++k) lane[k] = Mix(lane[k], Get<uint64_t>(bytes + i + 8 * k));
+  }
+  uint64_t h = Mix(Mix(Mix(Mix(size, lane[0]), lane[1]), lane[2]), lane[3]);
+  for (; i + 8 <= size; i += 8) h = Mix(h, Get<uint64_t>(bytes + i));
+  if (i < size) {
+    uint64_t tail = 0;
+    std::memcpy(&tail, bytes + i, size - i);
+    h = Mix(h, tail ^ (uint64_t{size - i} << 56));
+  }
+  return h;
+}
+
+}  // namespace
+
+// Blocks of kChecksumBlock bytes, each under the checksum of those before
+// it: a reader that goes through a part in such blocks (or multiples of
+// them) gets the checksum of the whole.
+uint64_t FinderChecksum(const unsigned char* bytes, size_t size, uint64_t seed) {
+  uint64_t h = seed;
+  for (size_t at = 0; at < size; at += kChecksumBlock)
+    h = BlockChecksum(bytes + at, std::min(kChecksumBlock, size - at), h);
+  return h;
+}
+
+std::string FinderIndexFileName(const std::string& dictionaryFileName) {
+  const size_t slash = dictionaryFileName.find_last_of("/\\");
+  const size_t dot = dictionaryFileName.rfind('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+  return (hasExtension ? dictionaryFileName.substr(0, dot) : dictionaryFileName) + ".FIX";
+}
+
+bool WriteFinderIndexFile(const Dictionary& dictionary, const std::string& path, std::string* error) {
+  FinderIndex index(dictionary, FinderIndex::Source::kBuild);
+  if (!index.ok()) {
+    *error = "cannot read the dictionary " + dictionary.fileName() + " again";
+    return false;
+  }
+  const std::vector<unsigned char>& image = index.reader_.Image();
+  const uint64_t dictionarySize = image.size(),
+                 dictionaryChecksum = FinderChecksum(image.data(), image.size());
+  const Lexicon& lx = index.lexicon();
+  const TranslationText& tt = index.translations();
+  index.FrequencyOrder(0);
+
+  std::vector<unsigned char> parts[FinderIndex::kSectionCount];
+  parts[0].assign(lx.letters.begin(), lx.letters.end());
+  for (uint32_t start : lx.starts) Put(parts[1], start);
+  parts[2].assign(lx.kinds.begin(), lx.kinds.end());
+  for (const Lexicon::Regularised& r : lx.regularised) {
+    Put(parts[3], r.spelling);
+    Put(parts[3], r.word);
+    Put(parts[3], r.slot);
+    Put(parts[3], r.real);
+  }
+  for (const auto& [hash, spelling] : lx.sounds) {
+    Put(parts[4], hash);
+    Put(parts[4], spelling);
+  }
+  parts[5].assign(tt.text.begin(), tt.text.end());
+  for (const TranslationText::Run& r : tt.runs) {
+    Put(parts[6], r.offset);
+    Put(parts[6], r.word);
+    Put(parts[6], r.sense);
+    Put(parts[6], r.example);
+    Put(parts[6], r.alternative);
+  }
+  for (int32_t order : index.frequencyOrder_) Put(parts[7], order);
+
+  std::vector<unsigned char> out(kIndexMagic, kIndexMagic + 8);
+  Put(out, kIndexVersion);
+  Put(out, static_cast<uint32_t>(dictionary.language().id));
+  Put(out, dictionarySize);
+  Put(out, dictionaryChecksum);
+  Put(out, static_cast<uint32_t>(dictionary.WordCount()));
+  Put(out, static_cast<uint32_t>(dictionary.FormRecordCount()));
+  uint64_t offset = kIndexHeaderSize;
+  for (const auto& part : parts) {
+    Put(out, offset);
+    Put(out, uint64_t{part.size()});
+    Put(out, FinderChecksum(part.data(), part.size()));
+    offset += part.size();
+  }
+  Put(out, FinderChecksum(out.data(), out.size()));
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return WriteFileAtomically(path, out, error);
+}
+
+void FinderIndex::OpenIndexFile() {
+  indexFileName_ = FinderIndexFileName(fileName_);
+  std::FILE* f = std::fopen(indexFileName_.c_str(), "rb");
+  if (f == nullptr) return;
+  unsigned char header[kIndexHeaderSize];
+  const bool read =
+      std::fread(header, 1, sizeof header, f) == sizeof header && std::fseek(f, 0, SEEK_END) == 0;
+  const long end = read ? std::ftell(f) : -1;
+  std::fclose(f);
+  if (!read || end < 0 || std::memcmp(header, kIndexMagic, 8) != 0 ||
+      Get<uint32_t>(header + 8) != kIndexVersion ||
+      Get<uint32_t>(header + 12) != static_cast<uint32_t>(reader_.language().id) ||
+      Get<uint32_t>(header + 32) != static_cast<uint32_t>(wordCount_) ||
+      Get<uint32_t>(header + 36) != static_cast<uint32_t>(formRecordCount_) ||
+      Get<uint64_t>(header + kIndexHeaderSize - 8) != FinderChecksum(header, kIndexHeaderSize - 8))
+    return;
+  indexFileSize_ = static_cast<uint64_t>(end);
+  for (int i = 0; i < kSectionCount; ++i) {
+    const unsigned char* row = header + 40 + 24 * i;
+    Section& s = sections_[i];
+    s = {Get<uint64_t>(row), Get<uint64_t>(row + 8), Get<uint64_t>(row + 16)};
+    if (s.offset < kIndexHeaderSize || s.size > kMaxSectionSize || s.offset > indexFileSize_ ||
+        s.size > indexFileSize_ - s.offset)
+      return;
+  }
+  // Last, as it reads the whole dictionary: made for this very file.
+  const std::vector<unsigned char>& image = reader_.Image();
+  if (image.size() != Get<uint64_t>(header + 16) ||
+      FinderChecksum(image.data(), image.size()) != Get<uint64_t>(header + 24))
+    return;
+  indexFileAccepted_ = true;
+}
+
+bool FinderIndex::ReadSection(int i, void* bytes, size_t size) const {
+  const Section& s = sections_[i];
+  if (!indexFileAccepted_ || size != s.size) return false;
+  std::FILE* f = std::fopen(indexFileName_.c_str(), "rb");
+  if (f == nullptr) return false;
+  const bool read =
+      std::fseek(f, static_cast<long>(s.offset), SEEK_SET) == 0 && std::fread(bytes, 1, size, f) == size;
+  std::fclose(f);
+  return read && FinderChecksum(static_cast<const unsigned char*>(bytes), size) == s.checksum;
+}
+
+// The sound rows stay in the file: read once through a block at a time for
+// their checksum, bounds and order.
+bool FinderIndex::CheckSoundSection() const {
+  const Section& s = sections_[4];
+  if (!indexFileAccepted_ || s.size % 12 != 0) return false;
+  std::FILE* f = std::fopen(indexFileName_.c_str(), "rb");
+  if (f == nullptr) return false;
+  bool sound = std::fseek(f, static_cast<long>(s.offset), SEEK_SET) == 0;
+  std::vector<unsigned char> block(kChecksumBlock);
+  uint64_t h = 0, left = s.size;
+  std::pair<uint64_t, uint32_t> previous{0, 0};
+  const auto n = static_cast<uint32_t>(lexicon_.kinds.size());
+  while (sound && left > 0) {
+    const size_t k = static_cast<size_t>(std::min<uint64_t>(left, block.size()));
+    sound = std::fread(block.data(), 1, k, f) == k;
+    h = FinderChecksum(block.data(), k, h);
+    for (size_t at = 0; sound && at < k; at += 12) {
+      const std::pair<uint64_t, uint32_t> row{Get<uint64_t>(block.data() + at),
+                                              Get<uint32_t>(block.data() + at + 8)};
+      sound = row.second < n && !(row < previous);
+      previous = row;
+    }
+    left -= k;
+  }
+  std::fclose(f);
+  return sound && h == s.checksum;
+}
+
+// Each part is checked as it is read: every count and offset within its
+// bounds, and the order the searches bisect in. The arrays are read as they
+// lie in the file.
+
+bool FinderIndex::LoadLexicon() {
+  const size_t n = static_cast<size_t>(sections_[2].size);
+  if (!indexFileAccepted_ || sections_[1].size != 4 * (n + 1) || sections_[3].size % 16 != 0) return false;
+  Lexicon lx;
+  lx.letters.resize(static_cast<size_t>(sections_[0].size));
+  lx.starts.resize(n + 1);
+  lx.kinds.resize(n);
+  lx.regularised.resize(static_cast<size_t>(sections_[3].size / 16));
+  static_assert(sizeof(Lexicon::Regularised) == 16);
+  if (!ReadSection(0, lx.letters.data(), lx.letters.size()) ||
+      !ReadSection(1, lx.starts.data(), 4 * (n + 1)) || !ReadSection(2, lx.kinds.data(), n) ||
+      !ReadSection(3, lx.regularised.data(), 16 * lx.regularised.size()))
+    return false;
+  if (lx.starts[0] != 0 || lx.starts[n] != lx.letters.size()) return false;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t length = lx.starts[i + 1] - lx.starts[i];
+    if (lx.starts[i + 1] <= lx.starts[i] || length > static_cast<uint32_t>(EditRows::kMaxDepth)) return false;
+    if (i > 0 && !(lx.at(static_cast<int32_t>(i) - 1) < lx.at(static_cast<int32_t>(i)))) return false;
+    if (lx.kinds[i] == 0 || lx.kinds[i] > (Lexicon::kForm | Lexicon::kRegularised)) return false;
+  }
+  for (size_t i = 0; i < lx.regularised.size(); ++i) {
+    const Lexicon::Regularised& r = lx.regularised[i];
+    if (r.spelling >= n || r.real >= n || r.word < 0 || r.word >= wordCount_ ||
+        (i > 0 && r.spelling < lx.regularised[i - 1].spelling))
+      return false;
+  }
+  lexicon_ = std::move(lx);
+  if (!CheckSoundSection()) {
+    lexicon_ = Lexicon();
+    return false;
+  }
+  soundsInFile_ = true;
+  partsFromFile_ |= kLexiconPart;
+  return true;
+}
+
+std::vector<uint32_t> FinderIndex::SoundMatches(uint64_t hash, size_t max) {
+  lexicon();
+  std::vector<uint32_t> out;
+  if (!soundsInFile_) {
+    const auto& sounds = lexicon_.sounds;
+    for (auto p = std::lower_bound(sounds.begin(), sounds.end(), std::make_pair(hash, uint32_t{0}));
+         p != sounds.end() && p->first == hash && out.size() < max; ++p)
+      out.push_back(p->second);
+    return out;
+  }
+  std::FILE* f = std::fopen(indexFileName_.c_str(), "rb");
+  if (f == nullptr) return out;
+  const Section& s = sections_[4];
+  unsigned char row[12];
+  auto read = [&](uint64_t k) {
+    return std::fseek(f, static_cast<long>(s.offset + 12 * k), SEEK_SET) == 0 &&
+           std::fread(row, 1, 12, f) == 12;
+  };
+  uint64_t lo = 0, hi = s.size / 12;
+  while (lo < hi) {
+    const uint64_t mid = lo + (hi - lo) / 2;
+    if (!read(mid)) break;
+    if (Get<uint64_t>(row) < hash) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  const auto n = static_cast<uint32_t>(lexicon_.kinds.size());
+  // Each row was checked at load; one that changed since is skipped.
+  for (uint64_t k = lo; k < s.size / 12 && out.size() < max && read(k) && Get<uint64_t>(row) == hash; ++k) {
+    if (const uint32_t spelling = Get<uint32_t>(row + 8); spelling < n) out.push_back(spelling);
+  }
+  std::fclose(f);
+  return out;
+}
+
+bool FinderIndex::LoadTranslations() {
+  if (!indexFileAccepted_ || sections_[6].size % 12 != 0) return false;
+  TranslationText tt;
+  tt.text.resize(static_cast<size_t>(sections_[5].size));
+  tt.runs.resize(static_cast<size_t>(sections_[6].size / 12));
+  static_assert(sizeof(TranslationText::Run) == 12);
+  if (!ReadSection(5, tt.text.data(), tt.text.size()) || !ReadSection(6, tt.runs.data(), 12 * tt.runs.size()))
+    return false;
+  for (size_t i = 0; i < tt.runs.size(); ++i) {
+    const TranslationText::Run& r = tt.runs[i];
+    if (r.offset >= tt.text.size() || r.word < 0 || r.word >= wordCount_ ||
+        (i > 0 && r.offset <= tt.runs[i - 1].offset))
+      return false;
+  }
+  translations_ = std::move(tt);
+  partsFromFile_ |= kTranslationsPart;
+  return true;
+}
+
+bool FinderIndex::LoadFrequencyOrder() {
+  std::vector<int32_t> order(static_cast<size_t>(wordCount_));
+  if (!ReadSection(7, order.data(), 4 * order.size())) return false;
+  for (int32_t o : order) {
+    if (o < 0 || o >= wordCount_) return false;
+  }
+  frequencyOrder_ = std::move(order);
+  partsFromFile_ |= kFrequencyPart;
+  return true;
 }
 
 std::mutex& FinderIndexMutex() {
@@ -364,19 +708,44 @@ std::mutex& FinderIndexMutex() {
   return mutex;
 }
 
-FinderIndex& FinderIndexFor(const Dictionary& dictionary) {
-  // Both shipped dictionaries, and a third for a file opened on the side.
-  constexpr size_t kKept = 3;
+namespace {
+
+// Both shipped dictionaries, and a third for a file opened on the side.
+constexpr size_t kKeptIndexes = 3;
+std::vector<std::unique_ptr<FinderIndex>>& Indexes() {
   static std::vector<std::unique_ptr<FinderIndex>> indexes;
+  return indexes;
+}
+
+// The index that serves the dictionary, moved to the front; null if none.
+FinderIndex* ServingIndex(const Dictionary& dictionary) {
+  auto& indexes = Indexes();
   for (size_t i = 0; i < indexes.size(); ++i) {
     if (indexes[i]->Serves(dictionary)) {
       std::rotate(indexes.begin(), indexes.begin() + i, indexes.begin() + i + 1);
-      return *indexes.front();
+      return indexes.front().get();
     }
   }
-  if (indexes.size() >= kKept) indexes.pop_back();
-  indexes.insert(indexes.begin(), std::make_unique<FinderIndex>(dictionary));
+  return nullptr;
+}
+
+FinderIndex& Keep(std::unique_ptr<FinderIndex> index) {
+  auto& indexes = Indexes();
+  if (indexes.size() >= kKeptIndexes) indexes.pop_back();
+  indexes.insert(indexes.begin(), std::move(index));
   return *indexes.front();
+}
+
+}  // namespace
+
+FinderIndex& FinderIndexFor(const Dictionary& dictionary) {
+  if (FinderIndex* index = ServingIndex(dictionary)) return *index;
+  return Keep(std::make_unique<FinderIndex>(dictionary));
+}
+
+FinderIndex& FinderIndexFor(Dictionary&& opened) {
+  if (FinderIndex* index = ServingIndex(opened)) return *index;
+  return Keep(std::make_unique<FinderIndex>(std::move(opened)));
 }
 
 }  // namespace glossa

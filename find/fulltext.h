@@ -31,9 +31,10 @@ struct TranslationMatches {
 // At most max (at least 1) headwords whose translations hold textOem (OEM
 // text; its words are the runs of letters); nothing for a text without
 // letters or when the dictionary's file cannot be read again. The first
-// search in a dictionary reads all its entries (a few hundredths of a
-// second), later ones search what it kept. Safe to call from more than one
-// thread.
+// search in a dictionary reads the translation words from the index file
+// beside it (a millisecond or two), or without a matching one from all its
+// entries (a few hundredths of a second); later ones search what it kept.
+// Safe to call from more than one thread.
 TranslationMatches SearchTranslations(const Dictionary& dictionary, const char* textOem,
                                       int max = kMaxTranslationMatches);
 TranslationMatches SearchTranslations(FinderIndex& index, const char* textOem,

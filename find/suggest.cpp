@@ -87,7 +87,9 @@ void WalkWithin(const Lexicon& lx, const SpellingRules& rules, std::string_view 
   }
 }
 
-std::vector<Candidate> Candidates(const Lexicon& lx, const SpellingRules& rules, const std::string& typed) {
+std::vector<Candidate> Candidates(FinderIndex& index, const std::string& typed) {
+  const Lexicon& lx = index.lexicon();
+  const SpellingRules& rules = index.rules();
   std::vector<Candidate> out;
   WalkWithin(lx, rules, typed, CostBound(typed.size()), [&](int32_t i, int cost) {
     if (lx.kinds[i] & Lexicon::kForm) out.push_back({i, cost, false});
@@ -97,13 +99,12 @@ std::vector<Candidate> Candidates(const Lexicon& lx, const SpellingRules& rules,
     const SpellingRules::SoundKey& sound = rules.soundKeys[k];
     const std::string key = sound.key(typed);
     const uint64_t h = SoundKeyHash(k, key);
-    auto p = std::lower_bound(lx.sounds.begin(), lx.sounds.end(), std::make_pair(h, uint32_t{0}));
-    for (size_t seen = 0; p != lx.sounds.end() && p->first == h && seen < kMaxSoundMatches; ++p, ++seen) {
-      const std::string_view s = lx.at(static_cast<int32_t>(p->second));
+    for (const uint32_t spelling : index.SoundMatches(h, kMaxSoundMatches)) {
+      const std::string_view s = lx.at(static_cast<int32_t>(spelling));
       if (sound.key(s) != key) continue;  // another key of the same hash
       const int edit = WeightedEditCost(rules, typed, s);
       out.push_back(
-          {static_cast<int32_t>(p->second), std::min(edit, sound.base + edit * sound.share / 100), false});
+          {static_cast<int32_t>(spelling), std::min(edit, sound.base + edit * sound.share / 100), false});
     }
   }
   // The cheapest of each spelling and kind, cheapest first.
@@ -174,7 +175,7 @@ std::vector<Suggestion> Suggest(FinderIndex& index, const char* typedOem, int ma
   };
   int searches = 0, limit = -1;
   char collated[EditRows::kMaxDepth + 1];
-  for (const Candidate& c : Candidates(lx, index.rules(), typed)) {
+  for (const Candidate& c : Candidates(index, typed)) {
     if (limit >= 0 && c.cost > limit) break;
     if (++searches > kMaxFormSearches) break;
     const int32_t real = c.regularised ? -1 : c.spelling;

@@ -11,12 +11,24 @@
 
 #include "dict/codepage.h"
 #include "dict/language.h"
+#include "find/oem_letters.h"
 
 namespace glossa {
 namespace {
 
 std::string Oem(const char* utf8) { return TypedUtf8ToOem(utf8); }
 std::string Plain(const char* utf8) { return PlainSpelling(Oem(utf8)); }
+
+// The letter table known at compile time must name exactly the bytes a
+// plain spelling keeps, or the translations' words would be cut elsewhere
+// than a typed word.
+TEST(PlainSpelling, KeepsExactlyTheOemLetters) {
+  for (int b = 1; b < 256; ++b) {
+    const bool kept = !PlainSpelling(std::string(1, static_cast<char>(b))).empty();
+    EXPECT_EQ(IsOemLetter(static_cast<unsigned char>(b)), kept) << "byte " << b;
+  }
+  EXPECT_FALSE(IsOemLetter(0));
+}
 
 TEST(PlainSpelling, ForgivesWhatALookupForgives) {
   const struct {

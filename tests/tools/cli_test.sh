@@ -346,5 +346,28 @@ yes went | timeout 20 "$glossa" lookup --dict "$en" - > /dev/full 2>"$work/err"
 rc=${PIPESTATUS[1]}
 [ "$rc" = 2 ] && pass || fail "full output ends the batch: status $rc"
 
+# The finder's index written beside a dictionary (dictc --index) answers as
+# the index built in memory does; a damaged or stale one is refused and the
+# answers stay the same.
+answers() {
+  for d in "$fen" "$fes"; do
+    "$glossa" suggest --json --dict "$d" untill swimed leed estube ARBOLL tenió 2>&1
+    "$glossa" search --json --dict "$d" --text poder 2>&1
+    "$glossa" search --dict "$d" --text house be able to 2>&1
+  done
+}
+built=$(answers)
+for d in "$fen" "$fes"; do
+  "$dictc" --index "$d" >"$work/out" 2>"$work/err" && [ -s "${d%.DIC}.FIX" ] && pass ||
+    fail "dictc --index $d: $(cat "$work/out" "$work/err")"
+done
+[ "$(answers)" = "$built" ] && pass || fail "answers read from the index file differ from the built ones"
+head -c 5000 "${fen%.DIC}.FIX" > "$work/cut" && cp "$work/cut" "${fen%.DIC}.FIX"
+printf 'X' | dd of="${fes%.DIC}.FIX" bs=1 seek=3000 conv=notrunc status=none
+[ "$(answers)" = "$built" ] && pass || fail "a damaged index file changed the answers"
+"$dictc" --index "$fen" >/dev/null 2>&1 && cp "${fen%.DIC}.FIX" "$work/SPANENGL-find.FIX"
+[ "$(answers)" = "$built" ] && pass || fail "another dictionary's index file changed the answers"
+rm -f "${fen%.DIC}.FIX" "${fes%.DIC}.FIX"
+
 echo "$passes passed, $fails failed"
 [ "$fails" = 0 ]

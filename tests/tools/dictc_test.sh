@@ -174,6 +174,23 @@ done
 "$dictc" --check --lang en "$dir/good.txt" >/dev/null 2>"$err"
 [ $? = 1 ] && grep -q 'not a dictionary' "$err" && pass || fail "check of a source file: $(cat "$err")"
 
+# The finder's index of a compiled file, beside it; a file that is none is
+# refused, and so are missing arguments.
+"$dictc" --index --lang en "$dir/big.bin" >"$dir/index-stdout.txt" 2>"$err"
+[ $? = 0 ] && [ -s "$dir/big.FIX" ] && [ ! -s "$dir/index-stdout.txt" ] && pass ||
+  fail "index of a sound file: $(cat "$dir/index-stdout.txt" "$err")"
+rm -f "$dir/big.FIX"
+"$dictc" --index --lang en "$dir/good.txt" >/dev/null 2>"$err"
+[ $? = 1 ] && grep -q 'not a dictionary' "$err" && [ ! -e "$dir/good.FIX" ] && pass ||
+  fail "index of a source file: $(cat "$err")"
+"$dictc" --index "$dir/big.bin" >/dev/null 2>"$err"
+[ $? = 2 ] && grep -q 'cannot tell the language' "$err" && pass || fail "index without a language: $(cat "$err")"
+for args in "--index" "--index --lang xx $dir/big.bin" "--index --lang en"; do
+  # shellcheck disable=SC2086
+  "$dictc" $args >/dev/null 2>"$err"
+  [ $? = 2 ] && grep -q 'usage: dictc' "$err" && pass || fail "usage $args: $(cat "$err")"
+done
+
 # under_limit KB COMMAND...: runs the command with its address space cut
 # to KB, except in a sanitizer build, whose shadow memory needs far more
 # address space than any limit worth testing (there the bound is not

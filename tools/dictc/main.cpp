@@ -1,6 +1,7 @@
 // dictc: compiles a dictionary source file into a dictionary file.
 //   dictc --lang en|es SOURCE OUTPUT
 //   dictc --check [--lang en|es] DICTIONARY
+//   dictc --index [--lang en|es] DICTIONARY   the finder's index beside it
 //   dictc --version
 // Exit 0 on success, 1 when the source cannot be compiled (an error in it,
 // or it cannot be read), 2 for a usage error or when the output cannot be
@@ -16,6 +17,7 @@
 #include "dict/dictionary.h"
 #include "dict/language.h"
 #include "dict/source.h"
+#include "find/finder_index.h"
 #include "glossa_version.h"
 #include "search/dictionary_check.h"
 #include "tools/standard_output.h"
@@ -30,8 +32,8 @@ constexpr int kExitDone = 0, kExitBadSource = 1, kExitError = 2;
 bool dictionaryWritten = false;
 
 constexpr const char* kUsage =
-    "usage: dictc --lang en|es SOURCE OUTPUT\n       dictc --check [--lang en|es] DICTIONARY\n       dictc "
-    "--version\n";
+    "usage: dictc --lang en|es SOURCE OUTPUT\n       dictc --check [--lang en|es] DICTIONARY\n"
+    "       dictc --index [--lang en|es] DICTIONARY\n       dictc --version\n";
 
 int Usage() {
   std::fputs(kUsage, stderr);
@@ -92,6 +94,31 @@ int Check(const Language* language, const std::string& path) {
   return sound ? kExitDone : kExitBadSource;
 }
 
+// Writes the finder's index of a compiled dictionary beside it (the
+// dictionary's name with the extension .FIX), so that the suggestions and
+// the search in the translations read it instead of building it. Exit 0
+// when written, 1 for a file the reader refuses, 2 when it cannot be read
+// or the index cannot be written.
+int Index(const Language* language, const std::string& path) {
+  if (language == nullptr) language = LanguageOfFileName(path);
+  if (language == nullptr) {
+    std::fprintf(stderr, "dictc: cannot tell the language of %s; give --lang\n", path.c_str());
+    return kExitError;
+  }
+  Dictionary dictionary(*language);
+  if (!dictionary.Open(path.c_str())) {
+    std::fprintf(stderr, "dictc: %s: %s\n", path.c_str(), dictionary.openError().c_str());
+    return dictionary.openError().rfind("not a dictionary", 0) == 0 ? kExitBadSource : kExitError;
+  }
+  const std::string indexFile = FinderIndexFileName(path);
+  std::string error;
+  if (!WriteFinderIndexFile(dictionary, indexFile, &error)) {
+    std::fprintf(stderr, "dictc: %s: %s\n", indexFile.c_str(), error.c_str());
+    return kExitError;
+  }
+  return kExitDone;
+}
+
 int Run(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
     std::printf("dictc %s\n", GLOSSA_VERSION_STRING);
@@ -105,6 +132,12 @@ int Run(int argc, char** argv) {
     if (argc == 3 && argv[2][0] != '\0') return Check(nullptr, argv[2]);
     if (argc == 5 && std::strcmp(argv[2], "--lang") == 0 && LanguageByCode(argv[3]) && argv[4][0] != '\0')
       return Check(LanguageByCode(argv[3]), argv[4]);
+    return Usage();
+  }
+  if (argc >= 3 && std::strcmp(argv[1], "--index") == 0) {
+    if (argc == 3 && argv[2][0] != '\0') return Index(nullptr, argv[2]);
+    if (argc == 5 && std::strcmp(argv[2], "--lang") == 0 && LanguageByCode(argv[3]) && argv[4][0] != '\0')
+      return Index(LanguageByCode(argv[3]), argv[4]);
     return Usage();
   }
   if (argc != 5 || std::strcmp(argv[1], "--lang") != 0) return Usage();

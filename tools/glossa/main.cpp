@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <utility>
@@ -441,14 +442,18 @@ int SuggestWords(const Options& o) {
   Dictionary dictionary(kSpanishLanguage);
   std::string name;
   if (const int status = OpenFor(o, dictionary, &name); status != kExitFound) return status;
+  // The finder's index takes the open file over as its own reader, so the
+  // file is held in memory once.
+  FinderIndex index(std::move(dictionary));
+  const Dictionary& reader = index.reader();
   JsonWriter json;
   if (o.json) {
-    BeginDocument(json, "suggest", dictionary.language(), &name);
+    BeginDocument(json, "suggest", reader.language(), &name);
     json.Key("words").BeginArray();
   }
   bool anySuggested = false;
   for (const std::string& word : o.words) {
-    const std::vector<Suggestion> list = Suggest(dictionary, TypedOem(word).c_str());
+    const std::vector<Suggestion> list = Suggest(index, TypedOem(word).c_str());
     if (list.empty()) NotFound(word, name, "no suggestion in");
     anySuggested = anySuggested || !list.empty();
     const std::string shown = ShownUtf8(word);
@@ -456,7 +461,7 @@ int SuggestWords(const Options& o) {
       json.BeginObject().Key("word").String(shown).Key("suggestions").BeginArray();
       for (const Suggestion& s : list) {
         json.BeginObject();
-        HeadwordMembers(json, HeadwordTextOf(dictionary, s.word));
+        HeadwordMembers(json, HeadwordTextOf(reader, s.word));
         json.Key("form").String(OemToUtf8(s.form.c_str())).Key("cost").Number(s.cost).EndObject();
       }
       json.EndArray().EndObject();
@@ -493,8 +498,14 @@ int SearchHeadwords(const Options& o) {
   std::vector<TranslationMatch> matches;  // with a pattern, only the words
   bool more = false;
   int bound = 0;
+  // A search in the translations hands the open file to the finder's index
+  // (held once); the headwords are then read through it.
+  std::unique_ptr<FinderIndex> index;
+  const Dictionary* source = &dictionary;
   if (o.text) {
-    TranslationMatches found = SearchTranslations(dictionary, oem.c_str());
+    index = std::make_unique<FinderIndex>(std::move(dictionary));
+    source = &index->reader();
+    TranslationMatches found = SearchTranslations(*index, oem.c_str());
     matches = std::move(found.matches);
     more = found.more;
     bound = kMaxTranslationMatches;
@@ -508,12 +519,12 @@ int SearchHeadwords(const Options& o) {
     NotFound(typed, name, o.text ? "is in no translation in" : "no headword matches it in");
   if (o.json) {
     JsonWriter json;
-    BeginDocument(json, "search", dictionary.language(), &name);
+    BeginDocument(json, "search", source->language(), &name);
     json.Key(o.text ? "text" : "pattern").String(ShownUtf8(typed)).Key("found").Bool(!matches.empty());
     json.Key("headwords").BeginArray();
     for (const TranslationMatch& m : matches) {
       json.BeginObject();
-      HeadwordMembers(json, HeadwordTextOf(dictionary, m.word));
+      HeadwordMembers(json, HeadwordTextOf(*source, m.word));
       if (o.text) json.Key("sense").Number(m.sense).Key("example").Bool(m.example);
       json.EndObject();
     }
@@ -521,7 +532,7 @@ int SearchHeadwords(const Options& o) {
     PrintDocument(json);
   } else {
     for (const TranslationMatch& m : matches)
-      std::printf("%s\n", HeadwordToUtf8(HeadwordTextOf(dictionary, m.word).c_str()).c_str());
+      std::printf("%s\n", HeadwordToUtf8(HeadwordTextOf(*source, m.word).c_str()).c_str());
   }
   if (more) std::fprintf(stderr, "glossa: more than %d matches; showing the first %d\n", bound, bound);
   return matches.empty() ? kExitNotFound : kExitFound;
