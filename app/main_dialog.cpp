@@ -17,10 +17,13 @@
 #include "app/main_frame.h"
 #include "app/miss_page.h"
 #include "app/open_language.h"
+#include "app/options_dialog.h"
 #include "app/outside_word.h"
 #include "app/remembered_settings.h"
 #include "app/single_instance.h"
+#include "app/tray_icon.h"
 #include "app/typing_keys.h"
+#include "app/ways_in.h"
 #include "app/window_keys.h"
 #include "auxwin/about.h"
 #include "dict/dictionary.h"
@@ -36,7 +39,6 @@ namespace {
 constexpr char kCaption[] = "Orb Bilingual Dictionary";
 
 void PostCommand(HWND dialog, int command) { PostMessageA(dialog, WM_COMMAND, command, 0); }
-
 
 // Enter (IDOK): what it does depends on where the focus is.
 void RouteEnter(HWND dialog) {
@@ -100,11 +102,13 @@ const Command kCommands[] = {
     {IDM_BACK, -1, [](HWND d, LPARAM) { GoBack(d); }},
     {IDM_FORWARD, -1, [](HWND d, LPARAM) { GoForward(d); }},
     {IDM_RELAYOUT, -1, [](HWND d, LPARAM) { LayOutMainFrame(d); }},
+    {IDM_OPTIONS, -1, [](HWND d, LPARAM) { OpenOptionsDialog(d); }},
 };
 
 // Every command counts as handled, Escape (IDCANCEL) included, which does
 // nothing.
 INT_PTR OnCommand(HWND dialog, int id, int notification, LPARAM lParam) {
+  if (RunTrayCommand(dialog, id)) return TRUE;
   for (const Command& command : kCommands) {
     if (command.id == id && (command.notification == -1 || command.notification == notification)) {
       command.run(dialog, lParam);
@@ -132,6 +136,8 @@ INT_PTR OnInitDialog(HWND dialog) {
   InstallTypingKeys(dialog);
   InstallHelpKeys(dialog);
   InstallWindowKeys(dialog);
+  InstallWaysIn(dialog);
+  UpdateTrayIcon(dialog);
   // A word of the command line is looked up once the dialog runs.
   PostQueuedOutsideWord(dialog);
   return FALSE;  // the focus has been set
@@ -153,6 +159,8 @@ INT_PTR OnDestroy(HWND dialog) {
   RemoveBackForwardKeys();
   ReleaseMainFrame();
   RemoveWindowKeys();
+  RemoveTrayIcon(dialog);
+  RemoveWaysIn(dialog);
   return FALSE;
 }
 
@@ -283,6 +291,7 @@ extern "C" INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_COMMAND:
       return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam), lParam);
     case WM_CLOSE:
+      if (HideInTray(dialog)) return TRUE;
       MarkClosing();
       CloseOwnedWindows(dialog);
       EndMainDialog(dialog);
@@ -312,6 +321,15 @@ extern "C" INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LP
       return MeasureListRow(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case DBL_GETROWTEXT:
       return WriteRowText(wParam, lParam);
+    case WM_HOTKEY:
+      if (wParam == ID_LOOKUP_HOTKEY) OnLookupHotkey(dialog);
+      return TRUE;
+    case WM_CLIPBOARDUPDATE:
+      OnClipboardUpdate(dialog);
+      return TRUE;
+    case kTrayMessage:
+      OnTrayMessage(dialog, lParam);
+      return TRUE;
     case WM_COPYDATA:
       return TakeOutsideWord(dialog, lParam);
     case WM_KEYDOWN:

@@ -37,4 +37,6 @@ const Dictionary* OtherDictionary() {
   return other.ok ? &other.dictionary : nullptr;
 }
 
+Dictionary* OtherDictionaryForEntries() { return OtherDictionary() ? &other.dictionary : nullptr; }
+
 }  // namespace glossa

@@ -12,5 +12,7 @@ namespace glossa {
 // dictionary was opened from, else from the folder of the EXE. Null when
 // neither can be opened.
 const Dictionary* OtherDictionary();
+// The same reader, for reading its entries into its own entry buffer.
+Dictionary* OtherDictionaryForEntries();
 
 }  // namespace glossa
