@@ -1,9 +1,10 @@
 // GLOSSA.EXE itself, started as its own process in a scratch folder with
 // small dictionaries, and driven from outside by window messages the way a
 // user's keys and clicks or a UI automation tool reach it.
-#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -1705,6 +1706,7 @@ TEST(NotificationArea, ClosingKeepsTheProgramThereAndItsMenuCommandsWork) {
   ASSERT_TRUE(app.Start(folder));
   ASSERT_TRUE(app.FindDialog());
   HWND dialog = app.dialog;
+  app.Settle();
   // Closed, it stays running with its window hidden: the shell took the icon.
   PostMessageA(dialog, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(dialog); }));
@@ -1723,7 +1725,7 @@ TEST(NotificationArea, ClosingKeepsTheProgramThereAndItsMenuCommandsWork) {
   ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(dialog); }));
   Process second;
   second.keepSettings = true;
-  ASSERT_TRUE(second.Start(folder, -1, "went"));
+  ASSERT_TRUE(second.Start(folder, -1, "/en went"));
   EXPECT_EQ(second.ExitCode(15000), 0);
   EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(dialog) != FALSE; }));
   EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == WordNumber("go", kLanguageEnglish); }));
