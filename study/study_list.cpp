@@ -125,15 +125,23 @@ void SortStudyList(std::vector<StudyItem>& items, StudyOrder order) {
   }
 }
 
-StudyCard MakeStudyCard(const std::string& entryText, int language, const std::string& date) {
+StudyCard MakeStudyCard(const std::string& entryText, const std::string& headword, int language,
+                        const std::string& date) {
   StudyCard card;
   std::vector<std::string> lines;
   for (const std::string& line : Split(entryText, '\n')) {
     const std::string trimmed = Trimmed(line);
     if (!trimmed.empty()) lines.push_back(trimmed);
   }
+  card.tags = std::string(DirectionOf(language)) + ' ' + date;
   if (lines.empty()) return card;
   card.front = lines[0];
+  if (lines.size() == 1 && !headword.empty() && lines[0].size() > headword.size() &&
+      lines[0].compare(0, headword.size(), headword) == 0 && lines[0][headword.size()] == ' ') {
+    card.front = headword;
+    card.back = Trimmed(lines[0].substr(headword.size()));
+    return card;
+  }
   const bool numbered = std::any_of(lines.begin() + 1, lines.end(), IsNumberedSense);
   std::vector<std::string> back;
   int senses = 0;
@@ -151,7 +159,6 @@ StudyCard MakeStudyCard(const std::string& entryText, int language, const std::s
     }
   }
   for (size_t i = 0; i < back.size(); ++i) card.back += (i ? "\n" : "") + back[i];
-  card.tags = std::string(DirectionOf(language)) + ' ' + date;
   return card;
 }
 

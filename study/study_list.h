@@ -43,8 +43,10 @@ inline constexpr int kCardSenses = 3;
 // prints (UTF-8, one line a part): its first line is the front; the back
 // holds the lines before the first numbered sense, the first kCardSenses
 // numbered senses (or, in an entry without numbers, its plain lines) and
-// the first example line (one with " — "), each on a line of its own.
-StudyCard MakeStudyCard(const std::string& entryText, int language, const std::string& date);
+// the first example line (one with " — "), each on a line of its own. An
+// entry of one line that begins with its headword is split after it.
+StudyCard MakeStudyCard(const std::string& entryText, const std::string& headword, int language,
+                        const std::string& date);
 
 // The cards as a tab-separated file a flash-card program imports: one card
 // a line, three fields; a tab inside a field becomes a space and a line

@@ -84,22 +84,28 @@ const char kCasa[] =
     "See also: casa de campo\n";
 
 TEST(StudyCard, FrontIsTheHeadwordLineBackTheFirstSensesAndExample) {
-  const StudyCard card = glossa::MakeStudyCard(kCasa, kLanguageSpanish, "2027-01-05");
+  const StudyCard card = glossa::MakeStudyCard(kCasa, "casa", kLanguageSpanish, "2027-01-05");
   EXPECT_EQ(card.front, "casa \xCB\x88kasa");
   EXPECT_EQ(card.back,
             "noun, f\n1. house\nViven en una casa grande. \xE2\x80\x94 They live in a big house.\n"
             "2. (hogar) home\n3. (en casa de) place");
   EXPECT_EQ(card.tags, "es-en 2027-01-05");
   // An entry without numbered senses: its lines are the senses.
-  const StudyCard plain = glossa::MakeStudyCard("tener\nto have\n", kLanguageSpanish, "2027-01-05");
+  const StudyCard plain = glossa::MakeStudyCard("tener\nto have\n", "tener", kLanguageSpanish, "2027-01-05");
   EXPECT_EQ(plain.front, "tener");
   EXPECT_EQ(plain.back, "to have");
-  EXPECT_EQ(glossa::MakeStudyCard("", kLanguageEnglish, "d").front, "");
+  // An entry of one line: the headword, then what it means.
+  const StudyCard line = glossa::MakeStudyCard("go ir", "go", kLanguageEnglish, "2027-01-05");
+  EXPECT_EQ(line.front, "go");
+  EXPECT_EQ(line.back, "ir");
+  EXPECT_EQ(line.tags, "en-es 2027-01-05");
+  EXPECT_EQ(glossa::MakeStudyCard("gone", "go", kLanguageEnglish, "d").front, "gone");
+  EXPECT_EQ(glossa::MakeStudyCard("", "go", kLanguageEnglish, "d").front, "");
 }
 
 TEST(StudyExport, TsvAndCsvParseBackIntoTheSameCards) {
   const std::vector<StudyCard> cards = {
-      glossa::MakeStudyCard(kCasa, kLanguageSpanish, "2027-01-05"),
+      glossa::MakeStudyCard(kCasa, "casa", kLanguageSpanish, "2027-01-05"),
       {"say \"hi\", then", "a\tb\r\nc", "en-es 2027-01-04"},  // quotes, a comma, a tab, CRLF
       {"plain", "", "en-es 2027-01-03"},
   };
