@@ -68,4 +68,11 @@
 #define IDC_OPT_DROP 1543
 #define IDC_OPT_TRAY 1544
 
+/* Controls of the study list dialog (res/study_dialog.rc). */
+#define IDC_STUDY_ITEMS 1560
+#define IDC_STUDY_SORT_WORD 1561
+#define IDC_STUDY_SORT_DATE 1562
+#define IDC_STUDY_DELETE 1563
+#define IDC_STUDY_EXPORT 1564
+
 #endif

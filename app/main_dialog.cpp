@@ -21,6 +21,7 @@
 #include "app/outside_word.h"
 #include "app/remembered_settings.h"
 #include "app/single_instance.h"
+#include "app/study_window.h"
 #include "app/tray_icon.h"
 #include "app/typing_keys.h"
 #include "app/ways_in.h"
@@ -103,6 +104,8 @@ const Command kCommands[] = {
     {IDM_FORWARD, -1, [](HWND d, LPARAM) { GoForward(d); }},
     {IDM_RELAYOUT, -1, [](HWND d, LPARAM) { LayOutMainFrame(d); }},
     {IDM_OPTIONS, -1, [](HWND d, LPARAM) { OpenOptionsDialog(d); }},
+    {IDM_STUDY_ADD, -1, [](HWND d, LPARAM l) { AddToStudyList(d, l); }},
+    {IDM_STUDY_LIST, -1, [](HWND d, LPARAM) { OpenStudyList(d); }},
 };
 
 // Every command counts as handled, Escape (IDCANCEL) included, which does
@@ -137,6 +140,7 @@ INT_PTR OnInitDialog(HWND dialog) {
   InstallHelpKeys(dialog);
   InstallWindowKeys(dialog);
   InstallWaysIn(dialog);
+  InstallStudyKey(dialog);
   UpdateTrayIcon(dialog);
   // A word of the command line is looked up once the dialog runs.
   PostQueuedOutsideWord(dialog);
@@ -161,6 +165,7 @@ INT_PTR OnDestroy(HWND dialog) {
   RemoveWindowKeys();
   RemoveTrayIcon(dialog);
   RemoveWaysIn(dialog);
+  RemoveStudyKey();
   return FALSE;
 }
 

@@ -14,5 +14,8 @@ namespace glossa {
 const Dictionary* OtherDictionary();
 // The same reader, for reading its entries into its own entry buffer.
 Dictionary* OtherDictionaryForEntries();
+// The program's dictionary or the other one, whichever is of `language`;
+// null when that one cannot be opened.
+Dictionary* DictionaryOfLanguage(int language);
 
 }  // namespace glossa

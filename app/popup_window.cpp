@@ -54,13 +54,7 @@ struct PopupState {
 
 HWND Child(int id) { return GetDlgItem(popup.window, id); }
 
-// The open dictionary of a language: the main window's or the other one.
-Dictionary* DictionaryOf(int language) {
-  Dictionary& program = ProgramDictionary();
-  if (program.language().id == language) return &program;
-  Dictionary* other = OtherDictionaryForEntries();
-  return other && other->language().id == language ? other : nullptr;
-}
+Dictionary* DictionaryOf(int language) { return DictionaryOfLanguage(language); }
 
 std::string HeadwordTextOf(const Dictionary& dictionary, int32_t word) {
   char text[kHeadwordBlockSize];

@@ -5,6 +5,7 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <chrono>
@@ -1732,4 +1733,121 @@ TEST(NotificationArea, ClosingKeepsTheProgramThereAndItsMenuCommandsWork) {
 
   app.Command(IDM_TRAY_EXIT);
   EXPECT_EQ(app.ExitCode(10000), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The study list, kept in the user's application-data folder.
+
+namespace {
+
+std::wstring StudyListFile() {
+  wchar_t folder[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
+  return std::wstring(folder) + L"\\Glossa\\studylist.tsv";
+}
+
+std::string ReadFileText(const std::wstring& path) {
+  std::string text;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return text;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
+  CloseHandle(file);
+  return text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// The rows the study list dialog shows (UTF-8).
+std::vector<std::string> StudyRows(HWND listDialog) {
+  std::vector<std::string> rows;
+  HWND box = GetDlgItem(listDialog, IDC_STUDY_ITEMS);
+  const auto count = static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    wchar_t wide[256] = {};
+    SendMessageW(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide));
+    char utf8[512] = {};
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8, sizeof utf8, nullptr, nullptr);
+    rows.push_back(utf8);
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST(StudyList, WordsAddedFromTheMainWindowAndThePopupAreKeptAcrossStarts) {
+  const std::wstring file = StudyListFile();
+  DeleteFileW(file.c_str());
+  const std::string folder = MakeFolder("study", true, true);
+  ClearSettings();
+  WriteDword("PopupClipboardWatch", 1);
+  Process app;
+  app.keepSettings = true;
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  for (const char* word : {"tuvieron", "ni\xF1o", "casa"}) {
+    app.LookUp(word);
+    app.Command(IDM_STUDY_ADD);
+  }
+  // The same headword again is not listed twice.
+  app.LookUp("tener");
+  app.Command(IDM_STUDY_ADD);
+  app.Settle();
+  {
+    // One from the popup: its button adds the headword it shows. The
+    // typing window goes before the program ends: a program's fonts are
+    // taken back with a message sent to every top-level window.
+    TypingWindow typing;
+    ASSERT_TRUE(PutClipboardUnicode(typing.frame, L"went"));
+    HWND popup = nullptr;
+    ASSERT_TRUE(typing.WaitWithMessages([&] { return (popup = PopupOf(app.info.dwProcessId)) != nullptr; }));
+    ASSERT_TRUE(typing.WaitWithMessages([&] { return PopupEntry(popup).find("ir") != std::string::npos; }));
+    PostMessageA(popup, WM_COMMAND, IDC_POPUP_STUDY, 0);
+    EXPECT_TRUE(typing.WaitWithMessages([&] { return Lines(ReadFileText(file)).size() == 4; }))
+        << ReadFileText(file);
+  }
+  app.Command(IDM_EXIT);
+  ASSERT_EQ(app.ExitCode(10000), 0);
+  app.Kill();
+
+  const std::vector<std::string> lines = Lines(ReadFileText(file));
+  ASSERT_EQ(lines.size(), 4u);
+  const char* kept[][2] = {{"tener", "es"}, {"ni\xC3\xB1o", "es"}, {"casa", "es"}, {"go", "en"}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(lines[i].rfind(std::string(kept[i][0]) + "\t" + kept[i][1] + "\t", 0), 0u) << lines[i];
+  }
+
+  // After a new start the dialog lists the four, sorts them, deletes one.
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  app.Command(IDM_STUDY_LIST);
+  HWND list = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    list = app.ConjugationDialog();
+    return list && GetDlgItem(list, IDC_STUDY_ITEMS) && IsWindowVisible(list);
+  }));
+  EXPECT_TRUE(WaitFor([&] { return StudyRows(list).size() == 4; }));
+  PostMessageA(list, WM_COMMAND, IDC_STUDY_SORT_WORD, 0);
+  EXPECT_TRUE(WaitFor([&] {
+    const std::vector<std::string> rows = StudyRows(list);
+    return rows.size() == 4 && rows[0].rfind("casa\t", 0) == 0 && rows[1].rfind("go\t", 0) == 0 &&
+           rows[2].rfind("ni\xC3\xB1o\t", 0) == 0 && rows[3].rfind("tener\t", 0) == 0;
+  }));
+  SendDlgItemMessageA(list, IDC_STUDY_ITEMS, LB_SETCURSEL, 1, 0);
+  PostMessageA(list, WM_COMMAND, IDC_STUDY_DELETE, 0);
+  EXPECT_TRUE(WaitFor([&] { return StudyRows(list).size() == 3; }));
+  EXPECT_TRUE(WaitFor([&] { return Lines(ReadFileText(file)).size() == 3; }));
+  EXPECT_EQ(ReadFileText(file).find("go\t"), std::string::npos);
+  PostMessageA(list, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(list); }));
+  DeleteFileW(file.c_str());
 }
