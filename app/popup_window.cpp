@@ -166,6 +166,8 @@ void LayOut() {
   const int viewTop = 2 * margin + lineHeight;
   const int buttonsTop = client.bottom - margin - buttonHeight;
   MoveWindow(Child(IDC_POPUP_VIEW), margin, viewTop, width, buttonsTop - margin - viewTop, TRUE);
+  // The view wraps its lines anew for its size when told.
+  SendMessageA(Child(IDC_POPUP_VIEW), WM_DPICHANGED_AFTERPARENT, 0, 0);
   int x = margin;
   for (int id : {IDC_POPUP_OPEN, IDC_POPUP_SWITCH, IDC_POPUP_STUDY}) {
     MoveWindow(Child(id), x, buttonsTop, buttonWidth, buttonHeight, TRUE);
@@ -208,7 +210,8 @@ void OnDestroy() {
   popup.font = nullptr;
 }
 
-bool Pressed(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
+// Down now, or pressed since the last look (a short tap between two looks).
+bool Pressed(int key) { return (GetAsyncKeyState(key) & 0x8001) != 0; }
 
 // While the popup is not active its keys go to the program the user types
 // into: Esc and a click outside it are seen by looking at the keys' state.
@@ -269,10 +272,16 @@ void OnCommand(int id, int notification) {
 
 LRESULT CALLBACK PopupKeyFilter(int code, WPARAM wParam, LPARAM lParam) {
   const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-  if (code >= 0 && popup.window && (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN) &&
-      (msg->hwnd == popup.window || IsChild(popup.window, msg->hwnd)) &&
-      TakeKey(msg->wParam, msg->message == WM_SYSKEYDOWN)) {
-    return 1;
+  if (code >= 0 && popup.window && (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN)) {
+    if ((msg->hwnd == popup.window || IsChild(popup.window, msg->hwnd)) &&
+        TakeKey(msg->wParam, msg->message == WM_SYSKEYDOWN)) {
+      return 1;
+    }
+    // Esc in the main window while the popup is up closes the popup.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
+      ClosePopup();
+      return 1;
+    }
   }
   return CallNextHookEx(popup.keys, code, wParam, lParam);
 }
@@ -367,6 +376,8 @@ void ShowPopupWord(HWND dialog, const char* word) {
   int language = PopupLanguage(inEnglish, inSpanish, popup.lastUsed);
   if (!DictionaryOf(language)) language = ProgramDictionary().language().id;
   ShowIn(language);
+  // Presses from before the popup opened are not the user's answer to it.
+  for (int key : {VK_ESCAPE, VK_LBUTTON, VK_RBUTTON}) GetAsyncKeyState(key);
   ShowWindow(popup.window, SW_SHOWNOACTIVATE);
 }
 
