@@ -1851,3 +1851,29 @@ TEST(StudyList, WordsAddedFromTheMainWindowAndThePopupAreKeptAcrossStarts) {
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(list); }));
   DeleteFileW(file.c_str());
 }
+
+TEST(Popup, TheHotkeyCopiesTheSelectionOfTheProgramInFrontAndPutsTheClipboardBack) {
+  const std::string folder = MakeFolder("popup", true, true);
+  Process app;
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  {
+    TypingWindow typing;
+    ASSERT_TRUE(typing.WaitWithMessages([&] { return GetForegroundWindow() == typing.frame; }));
+    SetWindowTextA(typing.edit, "tuvieron");
+    SendMessageA(typing.edit, EM_SETSEL, 0, -1);
+    ASSERT_TRUE(PutClipboardUnicode(typing.frame, L"went"));
+    PostMessageA(app.dialog, WM_HOTKEY, ID_LOOKUP_HOTKEY, MAKELPARAM(MOD_CONTROL | MOD_ALT, 'G'));
+    // The typing window answers the Ctrl+C the program sends it.
+    HWND popup = nullptr;
+    ASSERT_TRUE(typing.WaitWithMessages([&] { return (popup = PopupOf(app.info.dwProcessId)) != nullptr; }));
+    EXPECT_TRUE(typing.WaitWithMessages([&] { return PopupEntry(popup).find("tener") != std::string::npos; }))
+        << PopupEntry(popup);
+    EXPECT_TRUE(typing.WaitWithMessages([&] {
+      return glossa::wintest::ClipboardText(typing.frame) == "went";
+    })) << glossa::wintest::ClipboardText(typing.frame);
+    EXPECT_EQ(GetForegroundWindow(), typing.frame);
+  }
+  CoUninitialize();
+}
