@@ -43,8 +43,13 @@ INT_PTR CALLBACK OptionsProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {
         HWND dialog = GetWindow(window, GW_OWNER);
-        ApplyWaysIn(dialog, ChosenWays(window));
+        const bool hotkeyTaken = ApplyWaysIn(dialog, ChosenWays(window));
         UpdateTrayIcon(dialog);
+        if (!hotkeyTaken) {
+          MessageBoxA(window, "Another program uses this hotkey. Choose another one.", "Options",
+                      MB_OK | MB_ICONEXCLAMATION);
+          return TRUE;  // the dialog stays for another choice
+        }
         EndDialog(window, IDOK);
       } else if (LOWORD(wParam) == IDCANCEL) {
         EndDialog(window, IDCANCEL);

@@ -26,6 +26,8 @@ namespace {
 
 constexpr char kClassName[] = "GLOSSAPOPUP";
 constexpr UINT_PTR kWatchTimer = 1;
+// Posted by the Open button: the popup goes after the button's click is over.
+constexpr UINT kOpenMessage = WM_APP + 1;
 constexpr UINT kWatchInterval = 100;  // milliseconds between looks at Esc and the buttons
 // Size at 96 dpi; the children are laid out inside.
 constexpr int kWidth96 = 380;
@@ -257,7 +259,7 @@ void OnCommand(int id, int notification) {
       if (notification == LBN_SELCHANGE) PickFromLine();
       break;
     case IDC_POPUP_OPEN:
-      OpenInMainWindow();
+      PostMessageA(popup.window, kOpenMessage, 0, 0);
       break;
     case IDC_POPUP_SWITCH:
       SwitchDictionary();
@@ -312,6 +314,9 @@ LRESULT CALLBACK PopupWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_SYSKEYDOWN:
       if (TakeKey(wParam, message == WM_SYSKEYDOWN)) return 0;
       break;
+    case kOpenMessage:
+      OpenInMainWindow();
+      return 0;
     case WM_CLOSE:
       DestroyWindow(window);
       return 0;

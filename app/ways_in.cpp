@@ -291,11 +291,12 @@ void RemoveWaysIn(HWND dialog) {
   state.oleStarted = false;
 }
 
-void ApplyWaysIn(HWND dialog, const WaysIn& ways) {
+bool ApplyWaysIn(HWND dialog, const WaysIn& ways) {
   TurnOff(dialog);
   state.ways = ways;
   WriteWaysIn(ways);
   TurnOn(dialog);
+  return !ways.hotkeyOn || state.hotkeyRegistered;
 }
 
 void OnLookupHotkey(HWND dialog) {

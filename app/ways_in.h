@@ -35,8 +35,9 @@ const WaysIn& CurrentWaysIn();
 // and turns the ways on; turns them all off.
 void InstallWaysIn(HWND dialog);
 void RemoveWaysIn(HWND dialog);
-// Keeps and applies new settings (the Options dialog's OK).
-void ApplyWaysIn(HWND dialog, const WaysIn& ways);
+// Keeps and applies new settings (the Options dialog's OK); false when
+// the hotkey is wanted but another program holds it.
+bool ApplyWaysIn(HWND dialog, const WaysIn& ways);
 
 // WM_HOTKEY and WM_CLIPBOARDUPDATE of the main dialog.
 void OnLookupHotkey(HWND dialog);
