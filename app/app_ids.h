@@ -45,4 +45,34 @@
 #define IDC_FIND_WORD_LABEL 303    /* "Word:" */
 #define IDC_FIND_RESULTS_LABEL 304 /* "Results:" */
 
+/* The lookup popup (app/popup_window.cpp) and the ways into it. */
+#define IDC_POPUP_LINE 1500   /* the single line of headwords */
+#define IDC_POPUP_VIEW 1501   /* WYSIWYG: the entry */
+#define IDC_POPUP_OPEN 1502   /* opens the word in the main window (Enter) */
+#define IDC_POPUP_SWITCH 1503 /* the other dictionary (Tab, Alt+S) */
+#define IDC_POPUP_STUDY 1504  /* adds the headword to the study list (Ctrl+D) */
+#define IDM_OPTIONS 1510      /* Edit > Options... */
+#define IDM_STUDY_ADD 1511    /* Edit > Add to study list (Ctrl+D) */
+#define IDM_STUDY_LIST 1512   /* Edit > Study list... */
+#define IDM_POPUP_WORD 1513   /* posted: shows the popup for the queued word */
+#define IDM_TRAY_OPEN 1520    /* notification-area menu: open the main window */
+#define IDM_TRAY_CLIPBOARD 1521
+#define IDM_TRAY_HOTKEY 1522
+#define IDM_TRAY_EXIT 1523
+#define ID_LOOKUP_HOTKEY 1530 /* RegisterHotKey id of the lookup hotkey */
+
+/* Controls of the Options dialog (res/options_dialog.rc). */
+#define IDC_OPT_HOTKEY_ON 1540
+#define IDC_OPT_HOTKEY 1541
+#define IDC_OPT_CLIPBOARD 1542
+#define IDC_OPT_DROP 1543
+#define IDC_OPT_TRAY 1544
+
+/* Controls of the study list dialog (res/study_dialog.rc). */
+#define IDC_STUDY_ITEMS 1560
+#define IDC_STUDY_SORT_WORD 1561
+#define IDC_STUDY_SORT_DATE 1562
+#define IDC_STUDY_DELETE 1563
+#define IDC_STUDY_EXPORT 1564
+
 #endif

@@ -12,6 +12,7 @@
 #include "app/app_ids.h"
 #include "app/context_help.h"
 #include "app/find_window.h"
+#include "app/popup_window.h"
 #include "auxwin/conjugation_dialog.h"
 #include "auxwin/helpbox.h"
 #include "tools/mkhelp/help_context.h"
@@ -78,9 +79,16 @@ void ShowFocusSentence(HWND dialog, HWND focus) {
 
 bool IsHelpKey(const MSG& msg) { return msg.message == WM_KEYDOWN && msg.wParam == VK_F1; }
 
+// The lookup popup, the Options and the Study list dialogs.
+bool IsLookupToolWindow(HWND root) {
+  return root &&
+         (root == PopupWindow() || GetDlgItem(root, IDC_OPT_CLIPBOARD) || GetDlgItem(root, IDC_STUDY_ITEMS));
+}
+
 bool OursToServe(HWND window) {
   HWND root = RootOf(window);
-  return root && (root == helpKeys.dialog || root == OpenedFindWindow() || IsConjugationWindow(root));
+  return root && (root == helpKeys.dialog || root == OpenedFindWindow() || IsConjugationWindow(root) ||
+                  IsLookupToolWindow(root));
 }
 
 LRESULT CALLBACK HelpKeyFilter(int code, WPARAM wParam, LPARAM lParam) {
@@ -133,6 +141,12 @@ bool FocusHelpTopic(HWND dialog, HWND focus, HelpTopicRef* topic) {
     *topic = HelpTopicFor(HelpWindow::kFind, GetDlgCtrlID(focus));
   } else if (IsConjugationWindow(root)) {
     *topic = HelpTopicFor(HelpWindow::kConjugation, GetDlgCtrlID(focus));
+  } else if (root == PopupWindow()) {
+    *topic = HelpTopicFor(HelpWindow::kPopup, GetDlgCtrlID(focus));
+  } else if (GetDlgItem(root, IDC_OPT_CLIPBOARD)) {
+    *topic = HelpTopicFor(HelpWindow::kOptions, GetDlgCtrlID(focus));
+  } else if (GetDlgItem(root, IDC_STUDY_ITEMS)) {
+    *topic = HelpTopicFor(HelpWindow::kStudyList, GetDlgCtrlID(focus));
   } else {
     return false;
   }

@@ -18,6 +18,14 @@ constexpr HelpTopicRow kRows[] = {
     {HelpWindow::kMain, kAnyControl, kContentsTopic},
     {HelpWindow::kFind, kAnyControl, {"find_window", ""}},
     {HelpWindow::kConjugation, kAnyControl, {"verb_tables", ""}},
+    {HelpWindow::kPopup, kAnyControl, {"popup_lookup", "the_lookup_window"}},
+    {HelpWindow::kOptions, IDC_OPT_HOTKEY_ON, {"popup_lookup", "the_hotkey"}},
+    {HelpWindow::kOptions, IDC_OPT_HOTKEY, {"popup_lookup", "the_hotkey"}},
+    {HelpWindow::kOptions, IDC_OPT_CLIPBOARD, {"popup_lookup", "copied_words"}},
+    {HelpWindow::kOptions, IDC_OPT_DROP, {"popup_lookup", "dropping_text"}},
+    {HelpWindow::kOptions, IDC_OPT_TRAY, {"popup_lookup", "the_notification_area"}},
+    {HelpWindow::kOptions, kAnyControl, {"popup_lookup", ""}},
+    {HelpWindow::kStudyList, kAnyControl, {"popup_lookup", "the_study_list"}},
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace glossa {
 
 // The windows F1 knows.
-enum class HelpWindow { kMain, kFind, kConjugation };
+enum class HelpWindow { kMain, kFind, kConjugation, kPopup, kOptions, kStudyList };
 
 // A topic by its context name in the help source, and optionally the anchor
 // of one of its headings (empty for the top of the topic).

@@ -17,10 +17,14 @@
 #include "app/main_frame.h"
 #include "app/miss_page.h"
 #include "app/open_language.h"
+#include "app/options_dialog.h"
 #include "app/outside_word.h"
 #include "app/remembered_settings.h"
 #include "app/single_instance.h"
+#include "app/study_window.h"
+#include "app/tray_icon.h"
 #include "app/typing_keys.h"
+#include "app/ways_in.h"
 #include "app/window_keys.h"
 #include "auxwin/about.h"
 #include "dict/dictionary.h"
@@ -36,7 +40,6 @@ namespace {
 constexpr char kCaption[] = "Orb Bilingual Dictionary";
 
 void PostCommand(HWND dialog, int command) { PostMessageA(dialog, WM_COMMAND, command, 0); }
-
 
 // Enter (IDOK): what it does depends on where the focus is.
 void RouteEnter(HWND dialog) {
@@ -100,11 +103,15 @@ const Command kCommands[] = {
     {IDM_BACK, -1, [](HWND d, LPARAM) { GoBack(d); }},
     {IDM_FORWARD, -1, [](HWND d, LPARAM) { GoForward(d); }},
     {IDM_RELAYOUT, -1, [](HWND d, LPARAM) { LayOutMainFrame(d); }},
+    {IDM_OPTIONS, -1, [](HWND d, LPARAM) { OpenOptionsDialog(d); }},
+    {IDM_STUDY_ADD, -1, [](HWND d, LPARAM l) { AddToStudyList(d, l); }},
+    {IDM_STUDY_LIST, -1, [](HWND d, LPARAM) { OpenStudyList(d); }},
 };
 
 // Every command counts as handled, Escape (IDCANCEL) included, which does
 // nothing.
 INT_PTR OnCommand(HWND dialog, int id, int notification, LPARAM lParam) {
+  if (RunTrayCommand(dialog, id)) return TRUE;
   for (const Command& command : kCommands) {
     if (command.id == id && (command.notification == -1 || command.notification == notification)) {
       command.run(dialog, lParam);
@@ -132,6 +139,9 @@ INT_PTR OnInitDialog(HWND dialog) {
   InstallTypingKeys(dialog);
   InstallHelpKeys(dialog);
   InstallWindowKeys(dialog);
+  InstallWaysIn(dialog);
+  InstallStudyKey(dialog);
+  UpdateTrayIcon(dialog);
   // A word of the command line is looked up once the dialog runs.
   PostQueuedOutsideWord(dialog);
   return FALSE;  // the focus has been set
@@ -153,6 +163,9 @@ INT_PTR OnDestroy(HWND dialog) {
   RemoveBackForwardKeys();
   ReleaseMainFrame();
   RemoveWindowKeys();
+  RemoveTrayIcon(dialog);
+  RemoveWaysIn(dialog);
+  RemoveStudyKey();
   return FALSE;
 }
 
@@ -283,6 +296,7 @@ extern "C" INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_COMMAND:
       return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam), lParam);
     case WM_CLOSE:
+      if (HideInTray(dialog)) return TRUE;
       MarkClosing();
       CloseOwnedWindows(dialog);
       EndMainDialog(dialog);
@@ -312,6 +326,15 @@ extern "C" INT_PTR CALLBACK DLGPROC(HWND dialog, UINT message, WPARAM wParam, LP
       return MeasureListRow(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case DBL_GETROWTEXT:
       return WriteRowText(wParam, lParam);
+    case WM_HOTKEY:
+      if (wParam == ID_LOOKUP_HOTKEY) OnLookupHotkey(dialog);
+      return TRUE;
+    case WM_CLIPBOARDUPDATE:
+      OnClipboardUpdate(dialog);
+      return TRUE;
+    case kTrayMessage:
+      OnTrayMessage(dialog, lParam);
+      return TRUE;
     case WM_COPYDATA:
       return TakeOutsideWord(dialog, lParam);
     case WM_KEYDOWN:

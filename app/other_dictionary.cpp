@@ -37,4 +37,13 @@ const Dictionary* OtherDictionary() {
   return other.ok ? &other.dictionary : nullptr;
 }
 
+Dictionary* OtherDictionaryForEntries() { return OtherDictionary() ? &other.dictionary : nullptr; }
+
+Dictionary* DictionaryOfLanguage(int language) {
+  Dictionary& program = ProgramDictionary();
+  if (program.language().id == language) return &program;
+  Dictionary* reader = OtherDictionaryForEntries();
+  return reader && reader->language().id == language ? reader : nullptr;
+}
+
 }  // namespace glossa

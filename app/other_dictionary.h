@@ -12,5 +12,10 @@ namespace glossa {
 // dictionary was opened from, else from the folder of the EXE. Null when
 // neither can be opened.
 const Dictionary* OtherDictionary();
+// The same reader, for reading its entries into its own entry buffer.
+Dictionary* OtherDictionaryForEntries();
+// The program's dictionary or the other one, whichever is of `language`;
+// null when that one cannot be opened.
+Dictionary* DictionaryOfLanguage(int language);
 
 }  // namespace glossa

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "app/tray_icon.h"
+
 namespace glossa {
 namespace {
 
@@ -27,7 +29,8 @@ bool IsMainDialogOfAnotherProcess(HWND window, DWORD ownProcess) {
   return process != ownProcess;
 }
 
-// The running copy's visible main dialog, or null.
+// The running copy's main dialog, visible or hidden in the notification
+// area, or null.
 HWND VisibleRunningCopy() {
   struct Search {
     DWORD ownProcess;
@@ -36,7 +39,8 @@ HWND VisibleRunningCopy() {
   EnumWindows(
       [](HWND window, LPARAM lParam) -> BOOL {
         auto* s = reinterpret_cast<Search*>(lParam);
-        if (!IsMainDialogOfAnotherProcess(window, s->ownProcess) || !IsWindowVisible(window)) return TRUE;
+        if (!IsMainDialogOfAnotherProcess(window, s->ownProcess)) return TRUE;
+        if (!IsWindowVisible(window) && !GetPropA(window, kInTrayProperty)) return TRUE;
         s->found = window;
         return FALSE;
       },
@@ -60,6 +64,11 @@ extern "C" BOOL CALLBACK PREVINSTENUMPROC(HWND window, LPARAM ownProcess) {
   // A minimized main dialog hides its popups: restore it first, so the
   // popup brought forward can be seen.
   if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  // A copy kept in the notification area shows itself again.
+  if (GetPropA(window, kInTrayProperty)) {
+    RemovePropA(window, kInTrayProperty);
+    ShowWindow(window, SW_SHOW);
+  }
   HWND front = GetLastActivePopup(window);
   if (!front) front = window;
   BringWindowToTop(front);

@@ -14,17 +14,9 @@ constexpr char kFontFile[] = "DICTFONT.FON";
 constexpr char kScalableFontFile[] = "DejaVuSans.ttf";
 constexpr wchar_t kScalableFace[] = L"DejaVu Sans";
 
-struct StyleFonts {
-  HFONT special = nullptr;
-  HFONT normal = nullptr;
-  HFONT bold = nullptr;
-  HFONT italic = nullptr;
-  HFONT underline = nullptr;
-  bool specialScalable = false;  // special is the scalable face, drawn as Unicode
-  std::string scalableFile;      // the path the scalable face was added from
-};
-
-StyleFonts fonts;
+// The fonts of no view, in use outside the views' messages.
+StyleFonts idleFonts;
+StyleFonts* current = &idleFonts;
 
 HFONT MakeFont(int height, int weight, BYTE italic, BYTE underline, BYTE pitchAndFamily, const char* face) {
   return CreateFontA(height, 0, 0, 0, weight, italic, underline, 0, ANSI_CHARSET, 0, 0, 0, pitchAndFamily,
@@ -34,18 +26,18 @@ HFONT MakeFont(int height, int weight, BYTE italic, BYTE underline, BYTE pitchAn
 // Adds the scalable face for this process, from beside the program or else
 // from the working folder, once.
 void AddScalableFace() {
-  if (!fonts.scalableFile.empty()) return;
+  if (!current->scalableFile.empty()) return;
   for (const std::string& path : {FileBesideModule(kScalableFontFile), std::string(kScalableFontFile)}) {
     if (AddFontResourceExA(path.c_str(), FR_PRIVATE, nullptr) > 0) {
-      fonts.scalableFile = path;
+      current->scalableFile = path;
       return;
     }
   }
 }
 
 HFONT MakeSpecialFont(int height) {
-  fonts.specialScalable = height != kSpecialFaceHeight;
-  if (!fonts.specialScalable) return MakeFont(height, 0, 0, 0, DEFAULT_PITCH | FF_DONTCARE, "DICTFONT");
+  current->specialScalable = height != kSpecialFaceHeight;
+  if (!current->specialScalable) return MakeFont(height, 0, 0, 0, DEFAULT_PITCH | FF_DONTCARE, "DICTFONT");
   AddScalableFace();
   return CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_TT_PRECIS, 0, 0,
                      VARIABLE_PITCH | FF_SWISS, kScalableFace);
@@ -59,11 +51,11 @@ void DeleteFont(HFONT& font) {
 }
 
 void DeleteFonts() {
-  DeleteFont(fonts.special);
-  DeleteFont(fonts.bold);
-  DeleteFont(fonts.italic);
-  DeleteFont(fonts.underline);
-  DeleteFont(fonts.normal);
+  DeleteFont(current->special);
+  DeleteFont(current->bold);
+  DeleteFont(current->italic);
+  DeleteFont(current->underline);
+  DeleteFont(current->normal);
 }
 
 // Makes the five fonts; `owner` null: no messages.
@@ -71,13 +63,14 @@ void MakeFonts(HWND owner, int height) {
   auto report = [owner](const char* text) {
     if (owner) Report(owner, text);
   };
-  if (!(fonts.special = MakeSpecialFont(height))) report("can't create special font.");
-  if (!(fonts.normal = MakeFont(height, FW_NORMAL, 0, 0, VARIABLE_PITCH, "")))
+  if (!(current->special = MakeSpecialFont(height))) report("can't create special font.");
+  if (!(current->normal = MakeFont(height, FW_NORMAL, 0, 0, VARIABLE_PITCH, "")))
     report("can't create normal font.");
-  if (!(fonts.bold = MakeFont(height, FW_BOLD, 0, 0, VARIABLE_PITCH, ""))) report("can't create bold font.");
-  if (!(fonts.italic = MakeFont(height, FW_NORMAL, 1, 0, DEFAULT_PITCH, "")))
+  if (!(current->bold = MakeFont(height, FW_BOLD, 0, 0, VARIABLE_PITCH, "")))
+    report("can't create bold font.");
+  if (!(current->italic = MakeFont(height, FW_NORMAL, 1, 0, DEFAULT_PITCH, "")))
     report("can't create italic font.");
-  if (!(fonts.underline = MakeFont(height, FW_NORMAL, 0, 1, VARIABLE_PITCH, "")))
+  if (!(current->underline = MakeFont(height, FW_NORMAL, 0, 1, VARIABLE_PITCH, "")))
     report("can't create underline font.");
 }
 
@@ -94,6 +87,8 @@ std::wstring SpecialAsUnicode(const char* text, int length) {
 }
 
 }  // namespace
+
+void UseStyleFonts(StyleFonts* fonts) { current = fonts ? fonts : &idleFonts; }
 
 void CreateStyleFonts(HWND owner, int height) {
   if (AddFontResourceA(ShippedFile(kFontFile).c_str()) > 0) {
@@ -114,35 +109,36 @@ void RemakeStyleFonts(int height) {
 
 void DestroyStyleFonts() {
   DeleteFonts();
-  fonts.specialScalable = false;
+  current->specialScalable = false;
   // Each view added the file once: each takes its addition back, from
   // where it was found.
   if (RemoveFontResourceA(ShippedFile(kFontFile).c_str())) SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
-  if (!fonts.scalableFile.empty()) RemoveFontResourceExA(fonts.scalableFile.c_str(), FR_PRIVATE, nullptr);
-  fonts.scalableFile.clear();
+  if (!current->scalableFile.empty())
+    RemoveFontResourceExA(current->scalableFile.c_str(), FR_PRIVATE, nullptr);
+  current->scalableFile.clear();
 }
 
-bool SpecialFaceIsScalable() { return fonts.special && fonts.specialScalable; }
+bool SpecialFaceIsScalable() { return current->special && current->specialScalable; }
 
 HFONT StyleFont(char code) {
   switch (code) {
     case kBoldCode:
-      return fonts.bold;
+      return current->bold;
     case kUnderlineCode:
-      return fonts.underline;
+      return current->underline;
     case kItalicCode:
-      return fonts.italic;
+      return current->italic;
     case kSpecialCode:
-      return fonts.special;
+      return current->special;
     case kNormalCode:
-      return fonts.normal;
+      return current->normal;
     default:
       return nullptr;
   }
 }
 
 bool GdiTextDevice::DrawsUnicode() const {
-  return SpecialFaceIsScalable() && GetCurrentObject(dc_, OBJ_FONT) == fonts.special;
+  return SpecialFaceIsScalable() && GetCurrentObject(dc_, OBJ_FONT) == current->special;
 }
 
 void GdiTextDevice::SelectStyle(char code) {

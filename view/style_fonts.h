@@ -4,12 +4,30 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "view/text_device.h"
 
 namespace glossa {
 
 // The height in pixels the special face DICTFONT.FON was drawn for.
 inline constexpr int kSpecialFaceHeight = 20;
+
+// One view's five fonts. Each entry view has its own set, at its own DPI
+// and zoom; the functions below work on the set chosen by UseStyleFonts.
+struct StyleFonts {
+  HFONT special = nullptr;
+  HFONT normal = nullptr;
+  HFONT bold = nullptr;
+  HFONT italic = nullptr;
+  HFONT underline = nullptr;
+  bool specialScalable = false;  // special is the scalable face, drawn as Unicode
+  std::string scalableFile;      // the path the scalable face was added from
+};
+
+// The set the functions below and GdiTextDevice use from now on; null
+// takes back a set of no view.
+void UseStyleFonts(StyleFonts* fonts);
 
 // Adds DICTFONT.FON to the system and creates the five fonts `height` pixels
 // high; each failure is shown in a system-modal stop box owned by `owner`,

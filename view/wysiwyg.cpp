@@ -5,6 +5,8 @@
 
 #include <windowsx.h>
 
+#include <new>
+
 #include "view/styled_text.h"
 #include "view/wysiwyg_view.h"
 #include "view/zoom.h"
@@ -14,10 +16,15 @@
 namespace glossa {
 namespace {
 
-WysiwygView theView;
+// Each view window owns a record, made at WM_NCCREATE and freed at
+// WM_NCDESTROY; `current` is the one handling a message, `idle` stands in
+// outside any. The first view made is the one WysiwygModel reports.
+WysiwygView idle;
+WysiwygView* current = &idle;
+WysiwygView* firstView = nullptr;
 
 LRESULT OnCreate(HWND window) {
-  WysiwygView& view = theView;
+  WysiwygView& view = *current;
   view.model.focus = false;
   view.window = window;
   view.parent = GetParent(window);
@@ -40,23 +47,23 @@ LRESULT OnCreate(HWND window) {
 // WM_DPICHANGED_AFTERPARENT, which the parent may also send after it moved
 // or resized the view: fonts and rows for the window's DPI and size now.
 LRESULT OnDpiChanged(HWND window) {
-  theView.dpi = static_cast<int>(WindowDpi(window));
+  current->dpi = static_cast<int>(WindowDpi(window));
   ApplyScale();
   return 0;
 }
 
 LRESULT OnDestroy(HWND) {
   // A font still selected into the view's device context cannot be deleted.
-  SelectObject(theView.dc, GetStockObject(SYSTEM_FONT));
+  SelectObject(current->dc, GetStockObject(SYSTEM_FONT));
   DestroyStyleFonts();
   return 0;
 }
 
 LRESULT OnSetText(HWND window, const char* text) {
-  ViewModel& model = theView.model;
+  ViewModel& model = current->model;
   GdiTextDevice device = ViewDevice();
-  theView.text = text ? text : "";
-  TakeText(model, device, theView.text.c_str());
+  current->text = text ? text : "";
+  TakeText(model, device, current->text.c_str());
   UpdateScrollBox();
   RepaintView(true);
   MoveSystemCaret();
@@ -65,7 +72,7 @@ LRESULT OnSetText(HWND window, const char* text) {
 }
 
 LRESULT OnPaint(HWND window) {
-  const ViewModel& model = theView.model;
+  const ViewModel& model = current->model;
   if (model.focus) HideCaret(window);
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
@@ -83,7 +90,7 @@ LRESULT OnPaint(HWND window) {
 }
 
 LRESULT OnVScroll(HWND window, int code, unsigned thumb) {
-  ViewModel& model = theView.model;
+  ViewModel& model = current->model;
   if (!model.focus) SetFocus(window);
   if (model.selection) {
     model.selection = false;
@@ -119,17 +126,24 @@ LRESULT OnVScroll(HWND window, int code, unsigned thumb) {
 
 }  // namespace
 
-WysiwygView& TheView() { return theView; }
+WysiwygView& TheView() { return *current; }
 
-const ViewModel& WysiwygModel() { return theView.model; }
+WysiwygView* ViewOf(HWND window) {
+  char name[16] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (lstrcmpiA(name, "WYSIWYG") != 0) return nullptr;
+  return reinterpret_cast<WysiwygView*>(GetWindowLongPtrA(window, 0));
+}
+
+const ViewModel& WysiwygModel() { return firstView ? firstView->model : idle.model; }
 
 void RepaintView(bool erase) {
-  InvalidateRect(theView.window, nullptr, erase ? TRUE : FALSE);
-  UpdateWindow(theView.window);
+  InvalidateRect(current->window, nullptr, erase ? TRUE : FALSE);
+  UpdateWindow(current->window);
 }
 
 void ApplyScale() {
-  WysiwygView& view = theView;
+  WysiwygView& view = *current;
   const int height = ScaledPixels(kRowHeight, view.dpi, view.zoom);
   // A font still selected into the view's device context cannot be deleted.
   SelectObject(view.dc, GetStockObject(SYSTEM_FONT));
@@ -153,7 +167,7 @@ void ApplyScale() {
   RepaintView(true);
 }
 
-int CaretWidth() { return ScaledPixels(2, theView.dpi, kDefaultZoom); }
+int CaretWidth() { return ScaledPixels(2, current->dpi, kDefaultZoom); }
 
 int ZoomForKey(WPARAM key, int zoom) {
   switch (key) {
@@ -173,22 +187,22 @@ int ZoomForKey(WPARAM key, int zoom) {
 
 int SetZoom(int percent) {
   const int zoom = NearestZoomStep(percent);
-  if (zoom != theView.zoom) {
-    theView.zoom = zoom;
+  if (zoom != current->zoom) {
+    current->zoom = zoom;
     ApplyScale();
   }
-  return theView.zoom;
+  return current->zoom;
 }
 
-void UpdateScrollBox() { SetScrollPos(theView.window, SB_VERT, ScrollBoxPosition(theView.model), TRUE); }
+void UpdateScrollBox() { SetScrollPos(current->window, SB_VERT, ScrollBoxPosition(current->model), TRUE); }
 
 void MoveSystemCaret() {
-  if (theView.model.focus) SetCaretPos(theView.model.caretX, theView.model.caretY);
+  if (current->model.focus) SetCaretPos(current->model.caretX, current->model.caretY);
 }
 
 void SettleCaretOnRow(bool repaint) {
   GdiTextDevice device = ViewDevice();
-  SettleCaret(theView.model, device);
+  SettleCaret(current->model, device);
   MoveSystemCaret();
   UpdateScrollBox();
   if (repaint) RepaintView(true);
@@ -202,6 +216,7 @@ int RegisterWysiwygClass(HINSTANCE instance) {
   WNDCLASSA wc{};
   wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = WYSIWYGWNDPROC;
+  wc.cbWndExtra = sizeof(WysiwygView*);
   wc.hInstance = instance;
   wc.hCursor = LoadCursor(nullptr, IDC_IBEAM);
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
@@ -209,7 +224,9 @@ int RegisterWysiwygClass(HINSTANCE instance) {
   return RegisterClassOrReport(wc, GetFocus(), "Can't register WYSIWYG window class.");
 }
 
-extern "C" LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       return OnCreate(window);
@@ -232,7 +249,7 @@ extern "C" LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wPa
     case WVM_SETZOOM:
       return SetZoom(static_cast<int>(wParam));
     case WVM_GETZOOM:
-      return theView.zoom;
+      return current->zoom;
     case WM_GETOBJECT:
       return AnswerWysiwygGetObject(window, wParam, lParam);
     case WM_SETFOCUS:
@@ -270,6 +287,39 @@ extern "C" LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wPa
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }
+}
+
+}  // namespace
+
+extern "C" LRESULT CALLBACK WYSIWYGWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* view = reinterpret_cast<WysiwygView*>(GetWindowLongPtrA(window, 0));
+  if (message == WM_NCCREATE && !view) {
+    view = new (std::nothrow) WysiwygView;
+    if (!view) return FALSE;
+    SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(view));
+    if (!firstView) firstView = view;
+  }
+  if (!view) return DefWindowProcA(window, message, wParam, lParam);
+  // The handlers work on the view's record and fonts; a message sent from
+  // inside another view's handler gets them back after.
+  WysiwygView* const outer = current;
+  current = view;
+  UseStyleFonts(&view->fonts);
+  const LRESULT result = Dispatch(window, message, wParam, lParam);
+  current = outer;
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrA(window, 0, 0);
+    if (firstView == view) firstView = nullptr;
+    delete view;
+  }
+  // Outside any view's message, the first view's fonts are the ones in use
+  // (what a caller measuring "the" entry view's text expects).
+  if (outer != &idle) {
+    UseStyleFonts(&outer->fonts);
+  } else {
+    UseStyleFonts(firstView ? &firstView->fonts : nullptr);
+  }
+  return result;
 }
 
 }  // namespace glossa

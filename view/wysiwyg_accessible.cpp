@@ -22,7 +22,8 @@ class EntryTextAccessible : public AccessibleProxy {
     const HRESULT checked = Check(child);
     if (FAILED(checked)) return checked;
     static const EntryCodePage codePage;
-    const std::u16string text = ReadableText(TheView().text, codePage.map);
+    const WysiwygView* view = ViewOf(window());
+    const std::u16string text = ReadableText(view ? view->text : std::string(), codePage.map);
     return WideString(std::wstring(text.begin(), text.end()), value);
   }
 
@@ -52,8 +53,11 @@ class EntryTextAccessible : public AccessibleProxy {
   }
 
  protected:
-  // The one view: an object of an earlier view, destroyed since, is cut off.
-  bool Alive() const override { return AccessibleProxy::Alive() && TheView().window == window(); }
+  // An object of a view destroyed since is cut off.
+  bool Alive() const override {
+    const WysiwygView* view = AccessibleProxy::Alive() ? ViewOf(window()) : nullptr;
+    return view && view->window == window();
+  }
 };
 
 AccessibleProxy* MakeEntryTextAccessible(HWND window) {

@@ -21,9 +21,13 @@ struct WysiwygView {
   int dpi = 96;       // the window's DPI the fonts are made for
   int zoom = 100;     // text size in percent, one of kZoomSteps
   int zoomWheel = 0;  // Ctrl+wheel turn not yet worth a zoom step
+  StyleFonts fonts;   // this view's five fonts
 };
 
+// The view whose message is being handled (each window has its own record).
 WysiwygView& TheView();
+// The record of a view window, or null for any other window.
+WysiwygView* ViewOf(HWND window);
 inline GdiTextDevice ViewDevice() { return GdiTextDevice(TheView().dc); }
 
 // Invalidates the client area (erasing it or not) and paints at once.

@@ -3,6 +3,9 @@
 // user's keys and clicks or a UI automation tool reach it.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <chrono>
@@ -1463,3 +1466,414 @@ TEST_F(Frame, ClosedItStartsAgainInTheLanguagePlaceAndHistoryItHad) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The lookup popup and the ways into it from other programs.
+
+namespace {
+
+bool PutClipboardUnicode(HWND owner, const std::wstring& text) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  std::memcpy(GlobalLock(block), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(block);
+  if (!WaitFor([&] { return OpenClipboard(owner) != FALSE; })) return false;
+  EmptyClipboard();
+  const bool put = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+  CloseClipboard();
+  return put;
+}
+
+void WriteDword(const char* name, DWORD value) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Glossa", 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                            nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  RegCloseKey(key);
+}
+
+DWORD ReadDword(const char* name, DWORD fallback) {
+  DWORD value = fallback, size = sizeof value;
+  RegGetValueA(HKEY_CURRENT_USER, "Software\\Glossa", name, RRF_RT_REG_DWORD, nullptr, &value, &size);
+  return value;
+}
+
+HWND PopupOf(DWORD process) {
+  const std::vector<HWND> popups = glossa::wintest::TopWindowsOf(process, "GLOSSAPOPUP");
+  return popups.empty() ? nullptr : popups.front();
+}
+
+// The entry the popup shows, as a screen reader reads it.
+std::string PopupEntry(HWND popup) {
+  glossa::wintest::AccessibleReader view(GetDlgItem(popup, IDC_POPUP_VIEW));
+  return view.Found() ? view.Value() : std::string("<no view>");
+}
+
+// A window of the test process with an edit box: the program the user
+// types into while the popup comes and goes.
+struct TypingWindow {
+  HWND frame = nullptr;
+  HWND edit = nullptr;
+  TypingWindow() {
+    frame = CreateWindowExA(0, "STATIC", "typing", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 120,
+                            nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 24, frame, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(frame);
+    SetFocus(edit);
+    Pump();
+  }
+  ~TypingWindow() { DestroyWindow(frame); }
+  static void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
+  // Waits with the window's messages running.
+  bool WaitWithMessages(const std::function<bool()>& done, int milliseconds = 5000) const {
+    return WaitFor(
+        [&] {
+          Pump();
+          return done();
+        },
+        milliseconds);
+  }
+};
+
+}  // namespace
+
+TEST(Popup, ACopiedWordShowsItsEntryWithoutTakingTheFocusAndLongTextShowsNothing) {
+  const std::string folder = MakeFolder("popup", true, true);
+  ClearSettings();
+  WriteDword("PopupClipboardWatch", 1);
+  Process app;
+  app.keepSettings = true;
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  TypingWindow typing;
+  ASSERT_TRUE(typing.WaitWithMessages([&] { return GetForegroundWindow() == typing.frame; }));
+
+  ASSERT_TRUE(PutClipboardUnicode(typing.frame, L"tuvieron"));
+  HWND popup = nullptr;
+  ASSERT_TRUE(typing.WaitWithMessages(
+      [&] { return (popup = PopupOf(app.info.dwProcessId)) && IsWindowVisible(popup); }));
+  EXPECT_TRUE(typing.WaitWithMessages([&] { return PopupEntry(popup).find("tener") != std::string::npos; }))
+      << PopupEntry(popup);
+  // The typing window keeps the activation and its focus; a key typed now
+  // reaches it.
+  EXPECT_EQ(GetForegroundWindow(), typing.frame);
+  EXPECT_EQ(GetFocus(), typing.edit);
+  INPUT keys[2] = {};
+  keys[0].type = keys[1].type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = keys[1].ki.wVk = 'X';
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, keys, sizeof(INPUT));
+  EXPECT_TRUE(typing.WaitWithMessages([&] { return GetWindowTextLengthA(typing.edit) == 1; }));
+
+  // Esc closes it.
+  app.Key(GetDlgItem(popup, IDC_POPUP_VIEW), VK_ESCAPE);
+  EXPECT_TRUE(typing.WaitWithMessages([&] { return !IsWindow(popup); }));
+
+  // A paragraph, digits alone, five words: nothing opens. A word copied
+  // after them does, so the program has seen them by then.
+  std::wstring paragraph;
+  for (int i = 0; i < 200; ++i) paragraph += L"word ";
+  for (const std::wstring& text :
+       {paragraph, std::wstring(L"1984"), std::wstring(L"one two three four five")}) {
+    ASSERT_TRUE(PutClipboardUnicode(typing.frame, text));
+    app.Settle();
+    typing.Pump();
+    EXPECT_EQ(PopupOf(app.info.dwProcessId), nullptr);
+  }
+  ASSERT_TRUE(PutClipboardUnicode(typing.frame, L"went"));
+  ASSERT_TRUE(typing.WaitWithMessages([&] { return (popup = PopupOf(app.info.dwProcessId)) != nullptr; }));
+  EXPECT_TRUE(typing.WaitWithMessages([&] { return PopupEntry(popup).find("ir") != std::string::npos; }));
+
+  // The program's own copy from its entry view is not looked up again.
+  app.Key(GetDlgItem(popup, IDC_POPUP_VIEW), VK_ESCAPE);
+  ASSERT_TRUE(typing.WaitWithMessages([&] { return !IsWindow(popup); }));
+  app.Command(IDM_SELECT_ALL);
+  app.Command(IDM_COPY);
+  app.Settle();
+  EXPECT_TRUE(
+      typing.WaitWithMessages([&] { return glossa::wintest::ClipboardText(typing.frame) != "went"; }));
+  app.Settle();
+  typing.Pump();
+  EXPECT_EQ(PopupOf(app.info.dwProcessId), nullptr);
+  CoUninitialize();
+}
+
+TEST(Popup, TheHotkeyShowsTheClipboardsWordAndEnterMakesItCurrentInTheMainWindow) {
+  const std::string folder = MakeFolder("popup", true, true);
+  Process app;
+  ASSERT_TRUE(app.Start(folder));  // settings cleared: the hotkey is on, the watch off
+  ASSERT_TRUE(app.FindDialog());
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  TypingWindow typing;
+  ASSERT_TRUE(PutClipboardUnicode(typing.frame, L"went"));
+  app.Settle();
+  typing.Pump();
+  EXPECT_EQ(PopupOf(app.info.dwProcessId), nullptr);  // the watch is off
+
+  PostMessageA(app.dialog, WM_HOTKEY, ID_LOOKUP_HOTKEY, MAKELPARAM(MOD_CONTROL | MOD_ALT, 'G'));
+  HWND popup = nullptr;
+  ASSERT_TRUE(typing.WaitWithMessages(
+      [&] { return (popup = PopupOf(app.info.dwProcessId)) && IsWindowVisible(popup); }));
+  // The word is English only: the popup shows it there though the main
+  // window is at the Spanish dictionary.
+  EXPECT_TRUE(typing.WaitWithMessages([&] { return PopupEntry(popup).find("ir") != std::string::npos; }))
+      << PopupEntry(popup);
+  EXPECT_EQ(app.Language(), kLanguageSpanish);
+  // The clipboard still holds the user's text.
+  EXPECT_EQ(glossa::wintest::ClipboardText(typing.frame), "went");
+
+  // Tab shows the other dictionary's page for it, Tab again the entry.
+  app.Key(GetDlgItem(popup, IDC_POPUP_VIEW), VK_TAB);
+  EXPECT_TRUE(typing.WaitWithMessages([&] { return PopupEntry(popup).rfind("No entry for went", 0) == 0; }))
+      << PopupEntry(popup);
+  app.Key(GetDlgItem(popup, IDC_POPUP_VIEW), VK_TAB);
+  EXPECT_TRUE(typing.WaitWithMessages([&] { return PopupEntry(popup).find("ir") != std::string::npos; }));
+
+  app.Key(GetDlgItem(popup, IDC_POPUP_VIEW), VK_RETURN);
+  EXPECT_TRUE(typing.WaitWithMessages([&] { return !IsWindow(popup); }));
+  EXPECT_TRUE(WaitFor([&] { return app.Language() == kLanguageEnglish; }));
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == WordNumber("go", kLanguageEnglish); }));
+  EXPECT_EQ(app.EditText(), "went");
+  CoUninitialize();
+}
+
+// The Options dialog of a running program, once it is open.
+HWND OpenOptions(const Process& app) {
+  app.Command(IDM_OPTIONS);
+  HWND options = nullptr;
+  WaitFor([&] {
+    options = app.ConjugationDialog();  // the dialog the main one owns
+    return options && GetDlgItem(options, IDC_OPT_CLIPBOARD) && IsWindowVisible(options);
+  });
+  return options;
+}
+
+TEST(Popup, OptionsAreKeptAcrossStarts) {
+  const std::string folder = MakeFolder("popup", true, true);
+  Process app;
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  HWND options = OpenOptions(app);
+  ASSERT_NE(options, nullptr);
+  // The defaults: hotkey Ctrl+Alt+G on, drops on, the watch and the
+  // notification area off.
+  EXPECT_EQ(SendDlgItemMessageA(options, IDC_OPT_HOTKEY_ON, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendDlgItemMessageA(options, IDC_OPT_HOTKEY, HKM_GETHOTKEY, 0, 0),
+            MAKEWORD('G', HOTKEYF_CONTROL | HOTKEYF_ALT));
+  EXPECT_EQ(SendDlgItemMessageA(options, IDC_OPT_CLIPBOARD, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendDlgItemMessageA(options, IDC_OPT_TRAY, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  SendDlgItemMessageA(options, IDC_OPT_CLIPBOARD, BM_SETCHECK, BST_CHECKED, 0);
+  SendDlgItemMessageA(options, IDC_OPT_HOTKEY_ON, BM_SETCHECK, BST_UNCHECKED, 0);
+  SendDlgItemMessageA(options, IDC_OPT_HOTKEY, HKM_SETHOTKEY, MAKEWORD('L', HOTKEYF_CONTROL | HOTKEYF_SHIFT),
+                      0);
+  PostMessageA(options, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(options); }));
+  EXPECT_EQ(ReadDword("PopupClipboardWatch", 0), 1u);
+  app.Command(IDM_EXIT);
+  ASSERT_EQ(app.ExitCode(10000), 0);
+  app.Kill();
+
+  app.keepSettings = true;
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  options = OpenOptions(app);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(SendDlgItemMessageA(options, IDC_OPT_CLIPBOARD, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendDlgItemMessageA(options, IDC_OPT_HOTKEY_ON, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendDlgItemMessageA(options, IDC_OPT_HOTKEY, HKM_GETHOTKEY, 0, 0),
+            MAKEWORD('L', HOTKEYF_CONTROL | HOTKEYF_SHIFT));
+  PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(options); }));
+  // The watch is on after the start: a copied word opens the popup.
+  TypingWindow typing;
+  ASSERT_TRUE(PutClipboardUnicode(typing.frame, L"tuvieron"));
+  EXPECT_TRUE(typing.WaitWithMessages([&] { return PopupOf(app.info.dwProcessId) != nullptr; }));
+}
+
+TEST(NotificationArea, ClosingKeepsTheProgramThereAndItsMenuCommandsWork) {
+  const std::string folder = MakeFolder("popup", true, true);
+  ClearSettings();
+  WriteDword("KeepInNotificationArea", 1);
+  Process app;
+  app.keepSettings = true;
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  HWND dialog = app.dialog;
+  app.Settle();
+  // Closed, it stays running with its window hidden: the shell took the icon.
+  PostMessageA(dialog, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(dialog); }));
+  EXPECT_EQ(app.ExitCode(200), -2);
+  app.Command(IDM_TRAY_OPEN);
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(dialog) != FALSE; }));
+
+  // The menu switches the clipboard watch and keeps the choice.
+  app.Command(IDM_TRAY_CLIPBOARD);
+  EXPECT_TRUE(WaitFor([&] { return ReadDword("PopupClipboardWatch", 0) == 1; }));
+  app.Command(IDM_TRAY_CLIPBOARD);
+  EXPECT_TRUE(WaitFor([&] { return ReadDword("PopupClipboardWatch", 1) == 0; }));
+
+  // Hidden again, a second start hands its word over and the window shows.
+  PostMessageA(dialog, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(dialog); }));
+  Process second;
+  second.keepSettings = true;
+  ASSERT_TRUE(second.Start(folder, -1, "/en went"));
+  EXPECT_EQ(second.ExitCode(15000), 0);
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(dialog) != FALSE; }));
+  EXPECT_TRUE(WaitFor([&] { return app.CurrentWord() == WordNumber("go", kLanguageEnglish); }));
+
+  app.Command(IDM_TRAY_EXIT);
+  EXPECT_EQ(app.ExitCode(10000), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The study list, kept in the user's application-data folder.
+
+namespace {
+
+std::wstring StudyListFile() {
+  wchar_t folder[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
+  return std::wstring(folder) + L"\\Glossa\\studylist.tsv";
+}
+
+std::string ReadFileText(const std::wstring& path) {
+  std::string text;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return text;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
+  CloseHandle(file);
+  return text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// The rows the study list dialog shows (UTF-8).
+std::vector<std::string> StudyRows(HWND listDialog) {
+  std::vector<std::string> rows;
+  HWND box = GetDlgItem(listDialog, IDC_STUDY_ITEMS);
+  const auto count = static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    wchar_t wide[256] = {};
+    SendMessageW(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide));
+    char utf8[512] = {};
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8, sizeof utf8, nullptr, nullptr);
+    rows.push_back(utf8);
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST(StudyList, WordsAddedFromTheMainWindowAndThePopupAreKeptAcrossStarts) {
+  const std::wstring file = StudyListFile();
+  DeleteFileW(file.c_str());
+  const std::string folder = MakeFolder("study", true, true);
+  ClearSettings();
+  WriteDword("PopupClipboardWatch", 1);
+  Process app;
+  app.keepSettings = true;
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  for (const char* word : {"tuvieron", "ni\xF1o", "casa"}) {
+    app.LookUp(word);
+    app.Command(IDM_STUDY_ADD);
+  }
+  // The same headword again is not listed twice.
+  app.LookUp("tener");
+  app.Command(IDM_STUDY_ADD);
+  app.Settle();
+  {
+    // One from the popup: its button adds the headword it shows. The
+    // typing window goes before the program ends: a program's fonts are
+    // taken back with a message sent to every top-level window.
+    TypingWindow typing;
+    ASSERT_TRUE(PutClipboardUnicode(typing.frame, L"went"));
+    HWND popup = nullptr;
+    ASSERT_TRUE(typing.WaitWithMessages([&] { return (popup = PopupOf(app.info.dwProcessId)) != nullptr; }));
+    ASSERT_TRUE(typing.WaitWithMessages([&] { return PopupEntry(popup).find("ir") != std::string::npos; }));
+    PostMessageA(popup, WM_COMMAND, IDC_POPUP_STUDY, 0);
+    EXPECT_TRUE(typing.WaitWithMessages([&] { return Lines(ReadFileText(file)).size() == 4; }))
+        << ReadFileText(file);
+  }
+  app.Command(IDM_EXIT);
+  ASSERT_EQ(app.ExitCode(10000), 0);
+  app.Kill();
+
+  const std::vector<std::string> lines = Lines(ReadFileText(file));
+  ASSERT_EQ(lines.size(), 4u);
+  const char* kept[][2] = {{"tener", "es"}, {"ni\xC3\xB1o", "es"}, {"casa", "es"}, {"go", "en"}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(lines[i].rfind(std::string(kept[i][0]) + "\t" + kept[i][1] + "\t", 0), 0u) << lines[i];
+  }
+
+  // After a new start the dialog lists the four, sorts them, deletes one.
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  app.Command(IDM_STUDY_LIST);
+  HWND list = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    list = app.ConjugationDialog();
+    return list && GetDlgItem(list, IDC_STUDY_ITEMS) && IsWindowVisible(list);
+  }));
+  EXPECT_TRUE(WaitFor([&] { return StudyRows(list).size() == 4; }));
+  PostMessageA(list, WM_COMMAND, IDC_STUDY_SORT_WORD, 0);
+  EXPECT_TRUE(WaitFor([&] {
+    const std::vector<std::string> rows = StudyRows(list);
+    return rows.size() == 4 && rows[0].rfind("casa\t", 0) == 0 && rows[1].rfind("go\t", 0) == 0 &&
+           rows[2].rfind("ni\xC3\xB1o\t", 0) == 0 && rows[3].rfind("tener\t", 0) == 0;
+  }));
+  SendDlgItemMessageA(list, IDC_STUDY_ITEMS, LB_SETCURSEL, 1, 0);
+  PostMessageA(list, WM_COMMAND, IDC_STUDY_DELETE, 0);
+  EXPECT_TRUE(WaitFor([&] { return StudyRows(list).size() == 3; }));
+  EXPECT_TRUE(WaitFor([&] { return Lines(ReadFileText(file)).size() == 3; }));
+  EXPECT_EQ(ReadFileText(file).find("go\t"), std::string::npos);
+  PostMessageA(list, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(list); }));
+  DeleteFileW(file.c_str());
+}
+
+TEST(Popup, TheHotkeyCopiesTheSelectionOfTheProgramInFrontAndPutsTheClipboardBack) {
+  const std::string folder = MakeFolder("popup", true, true);
+  Process app;
+  ASSERT_TRUE(app.Start(folder));
+  ASSERT_TRUE(app.FindDialog());
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  {
+    TypingWindow typing;
+    ASSERT_TRUE(typing.WaitWithMessages([&] { return GetForegroundWindow() == typing.frame; }));
+    SetWindowTextA(typing.edit, "tuvieron");
+    SendMessageA(typing.edit, EM_SETSEL, 0, -1);
+    ASSERT_TRUE(PutClipboardUnicode(typing.frame, L"went"));
+    PostMessageA(app.dialog, WM_HOTKEY, ID_LOOKUP_HOTKEY, MAKELPARAM(MOD_CONTROL | MOD_ALT, 'G'));
+    // The typing window answers the Ctrl+C the program sends it.
+    HWND popup = nullptr;
+    ASSERT_TRUE(typing.WaitWithMessages([&] { return (popup = PopupOf(app.info.dwProcessId)) != nullptr; }));
+    EXPECT_TRUE(typing.WaitWithMessages([&] { return PopupEntry(popup).find("tener") != std::string::npos; }))
+        << PopupEntry(popup);
+    EXPECT_TRUE(typing.WaitWithMessages([&] {
+      return glossa::wintest::ClipboardText(typing.frame) == "went";
+    })) << glossa::wintest::ClipboardText(typing.frame);
+    EXPECT_EQ(GetForegroundWindow(), typing.frame);
+  }
+  CoUninitialize();
+}

@@ -369,5 +369,33 @@ printf 'X' | dd of="${fes%.DIC}.FIX" bs=1 seek=3000 conv=notrunc status=none
 [ "$(answers)" = "$built" ] && pass || fail "another dictionary's index file changed the answers"
 rm -f "${fen%.DIC}.FIX" "${fes%.DIC}.FIX"
 
+# export: one flash card a WORD, tab-separated or CSV, read back as a
+# flash-card program and a spreadsheet read them: the same headwords and
+# senses, the direction and a date.
+cards_of() {  # cards_of tsv|csv: each card as front|back|tags on a line of its own
+  python3 -c '
+import csv, io, re, sys
+text = sys.stdin.read()
+rows = list(csv.reader(io.StringIO(text, newline=""))) if sys.argv[1] == "csv" else [l.split("\t") for l in text.split("\n")[:-1]]
+for row in rows:
+    assert len(row) == 3, row
+    assert re.fullmatch(r"en-es \d{4}-\d\d-\d\d", row[2]), row[2]
+    print(row[0] + "|" + row[1])
+' "$1"
+}
+run export --dict "$en" went child
+judge export-status exact 0 "$out" ''
+out=$(printf '%s\n' "$out" | cards_of tsv) rc=0
+judge export-tsv exact 0 'go|ir
+child|niño' ''
+run export --dict "$en" --csv went xyz child
+judge export-csv-status exact 0 "$out" "glossa: xyz: not found in $en"
+out=$(printf '%s' "$out" | cards_of csv) rc=0 err=''
+judge export-csv exact 0 'go|ir
+child|niño' ''
+check export-nothing-found 1 '' "glossa: xyz: not found in $en" -- export --dict "$en" xyz
+check_like export-no-word 2 '' 'glossa: export needs a WORD*' -- export --dict "$en"
+check_like lookup-no-csv 2 '' 'glossa: lookup does not take --csv*' -- lookup --dict "$en" --csv went
+
 echo "$passes passed, $fails failed"
 [ "$fails" = 0 ]

@@ -5,6 +5,7 @@
 //   glossa forms --lang en|es [--json] HEADWORD-TEXT
 //   glossa suggest [--dict FILE] [--lang en|es] [--json] WORD...
 //   glossa search [--dict FILE] [--lang en|es] [--json] PATTERN | --text WORD...
+//   glossa export [--dict FILE] [--lang en|es] [--csv] WORD...
 //   glossa --version
 // Output is UTF-8. Exit 0 on success, 1 when no WORD found anything, 2 for a
 // usage or file error, or when the output could not be written.
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <string>
@@ -33,6 +35,7 @@
 #include "search/dictionary_check.h"
 #include "search/formsearch.h"
 #include "search/headword_forms.h"
+#include "study/study_list.h"
 #include "tools/glossa/json_writer.h"
 #include "tools/glossa/options.h"
 #include "tools/glossa/text_output.h"
@@ -586,6 +589,36 @@ int Check(Options o) {
   return sound ? kExitFound : kExitNotFound;
 }
 
+// The first headword of each WORD as a flash card, from the entry's plain
+// text as `lookup --entry` prints it, dated today.
+int Export(const Options& o) {
+  if (o.words.empty()) return Usage("export needs a WORD");
+  Dictionary dictionary(kSpanishLanguage);
+  std::string name;
+  if (const int status = OpenFor(o, dictionary, &name); status != kExitFound) return status;
+  char date[16] = {};
+  const std::time_t now = std::time(nullptr);
+  std::strftime(date, sizeof date, "%Y-%m-%d", std::localtime(&now));
+  std::vector<StudyCard> cards;
+  bool anyFound = false;
+  for (const std::string& word : o.words) {
+    const std::string typed = TypedOem(word);
+    std::string collated = typed;
+    dictionary.Collate(collated.data());
+    const std::vector<int32_t> words = MatchingWords(dictionary, typed.c_str(), collated.c_str());
+    if (words.empty()) {
+      NotFound(word, name);
+      continue;
+    }
+    anyFound = true;
+    const std::string entry = EntryToUtf8(dictionary.ReadEntryText(words.front()), false);
+    const std::string headword = HeadwordToUtf8(HeadwordTextOf(dictionary, words.front()).c_str());
+    cards.push_back(MakeStudyCard(entry, headword, dictionary.language().id, date));
+  }
+  std::fputs((o.csv ? CardsToCsv(cards) : CardsToTsv(cards)).c_str(), stdout);
+  return anyFound ? kExitFound : kExitNotFound;
+}
+
 int Run(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(UsageOf("").c_str(), stdout);
@@ -608,6 +641,7 @@ int Run(int argc, char** argv) {
   if (options.command == "suggest") return SuggestWords(options);
   if (options.command == "search") return SearchHeadwords(options);
   if (options.command == "check") return Check(options);
+  if (options.command == "export") return Export(options);
   return Forms(options);
 }
 

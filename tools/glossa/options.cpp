@@ -29,6 +29,7 @@ constexpr CommandSpec kCommands[] = {
     {"forms", "glossa forms --lang en|es [--json] HEADWORD-TEXT", "--lang --json "},
     {"suggest", "glossa suggest [--dict FILE] [--lang en|es] [--json] WORD...", "--dict --lang --json "},
     {"check", "glossa check [--lang en|es] [--json] FILE", "--lang --json "},
+    {"export", "glossa export [--dict FILE] [--lang en|es] [--csv] WORD...", "--dict --lang --csv "},
     {"search",
      "glossa search [--dict FILE] [--lang en|es] [--json] PATTERN\n"
      "       glossa search [--dict FILE] [--lang en|es] [--json] --text WORD...",
@@ -60,6 +61,7 @@ constexpr OptionHelp kOptionHelp[] = {
     {"--codes", "  --codes        print headwords with their codes\n"},
     {"--tsv", "  --tsv          one line a form: [HEADWORD<TAB>]TENSE<TAB>PERSON<TAB>FORM\n"},
     {"--text", "  --text         search the translations for a word or phrase (the WORDs, in a row)\n"},
+    {"--csv", "  --csv          flash cards as CSV instead of tab-separated lines\n"},
     {"--json", "  --json         print one JSON document (its shape is described in the README)\n"},
 };
 
@@ -104,7 +106,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
     }
     if (!Takes(*command, arg)) {
       *error = (arg == "--dict" || arg == "--lang" || arg == "--entry" || arg == "--tsv" ||
-                arg == "--codes" || arg == "--json" || arg == "--text")
+                arg == "--codes" || arg == "--json" || arg == "--text" || arg == "--csv")
                    ? options->command + " does not take " + arg
                    : "unknown option " + arg;
       return false;
@@ -134,6 +136,8 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
       options->json = true;
     } else if (arg == "--text") {
       options->text = true;
+    } else if (arg == "--csv") {
+      options->csv = true;
     }
   }
   if (options->tsv && options->json) {

@@ -9,7 +9,7 @@
 namespace glossa::cli {
 
 struct Options {
-  std::string command;                 // lookup, prefix, conjugate, forms, suggest, search
+  std::string command;                 // lookup, prefix, conjugate, forms, suggest, search, check, export
   bool dictGiven = false;              // --dict given
   std::string dict;                    // --dict FILE
   const Language* language = nullptr;  // --lang en|es, or null when not given
@@ -18,6 +18,7 @@ struct Options {
   bool codes = false;                  // --codes
   bool json = false;                   // --json
   bool text = false;                   // --text
+  bool csv = false;                    // --csv
   std::vector<std::string> words;      // the remaining arguments
 };
 
