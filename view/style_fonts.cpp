@@ -92,7 +92,9 @@ void UseStyleFonts(StyleFonts* fonts) { current = fonts ? fonts : &idleFonts; }
 
 void CreateStyleFonts(HWND owner, int height) {
   if (AddFontResourceA(ShippedFile(kFontFile).c_str()) > 0) {
-    SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
+    // Told without waiting: a top-level window of another program that is
+    // not answering would otherwise hold this one.
+    SendNotifyMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
   } else {
     // The message names the file the program looked for.
     const std::string text =
@@ -112,7 +114,8 @@ void DestroyStyleFonts() {
   current->specialScalable = false;
   // Each view added the file once: each takes its addition back, from
   // where it was found.
-  if (RemoveFontResourceA(ShippedFile(kFontFile).c_str())) SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
+  if (RemoveFontResourceA(ShippedFile(kFontFile).c_str()))
+    SendNotifyMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
   if (!current->scalableFile.empty())
     RemoveFontResourceExA(current->scalableFile.c_str(), FR_PRIVATE, nullptr);
   current->scalableFile.clear();
