@@ -42,7 +42,11 @@ done
 window Glossa && pass || fail "Ctrl+Alt+G through the X server shows no popup"
 window "Orb Bilingual Dictionary" && pass || fail "the main window went away"
 kill "$clipboard" 2>/dev/null
-wineserver -k >/dev/null 2>&1
+# Ended through the prefix's own server, which goes on serving the tests
+# after this one.
+wine taskkill /IM GLOSSA.EXE /F >/dev/null 2>&1
+ended() { ! kill -0 "$program" 2>/dev/null; }
+wait_for 20 ended || { fail "the program does not end when closed"; kill "$program" 2>/dev/null; }
 wait "$program" "$clipboard" 2>/dev/null
 wine reg delete 'HKCU\Software\Glossa' /f >/dev/null 2>&1
 echo "$passes passed, $fails failed"
