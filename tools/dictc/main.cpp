@@ -70,20 +70,28 @@ int Compile(const Language& language, const std::string& source, const std::stri
   return kExitDone;
 }
 
-// Checks a compiled dictionary in full: what an open checks, then every
-// form record against the morphology. Exit 0 when sound, 1 when damaged, 2
-// when it cannot be read at all.
-int Check(const Language* language, const std::string& path) {
+// Opens a compiled dictionary for --check and --index, in the language given
+// or told by its name: kExitDone, or the exit status with its message given
+// (1 for a file the reader refuses, 2 for one it cannot read).
+int OpenCompiled(const Language* language, const std::string& path, Dictionary& dictionary) {
   if (language == nullptr) language = LanguageOfFileName(path);
   if (language == nullptr) {
     std::fprintf(stderr, "dictc: cannot tell the language of %s; give --lang\n", path.c_str());
     return kExitError;
   }
-  Dictionary dictionary(*language);
-  if (!dictionary.Open(path.c_str())) {
+  if (!dictionary.Open(path.c_str(), *language)) {
     std::fprintf(stderr, "dictc: %s: %s\n", path.c_str(), dictionary.openError().c_str());
     return dictionary.openError().rfind("not a dictionary", 0) == 0 ? kExitBadSource : kExitError;
   }
+  return kExitDone;
+}
+
+// Checks a compiled dictionary in full: what an open checks, then every
+// form record against the morphology. Exit 0 when sound, 1 when damaged, 2
+// when it cannot be read at all.
+int Check(const Language* language, const std::string& path) {
+  Dictionary dictionary(kSpanishLanguage);
+  if (const int status = OpenCompiled(language, path, dictionary); status != kExitDone) return status;
   CheckReport report;
   const bool sound = CheckFormIndexAgainstMorphology(dictionary, &report);
   for (const std::string& fault : report.faults) {
@@ -100,16 +108,8 @@ int Check(const Language* language, const std::string& path) {
 // when written, 1 for a file the reader refuses, 2 when it cannot be read
 // or the index cannot be written.
 int Index(const Language* language, const std::string& path) {
-  if (language == nullptr) language = LanguageOfFileName(path);
-  if (language == nullptr) {
-    std::fprintf(stderr, "dictc: cannot tell the language of %s; give --lang\n", path.c_str());
-    return kExitError;
-  }
-  Dictionary dictionary(*language);
-  if (!dictionary.Open(path.c_str())) {
-    std::fprintf(stderr, "dictc: %s: %s\n", path.c_str(), dictionary.openError().c_str());
-    return dictionary.openError().rfind("not a dictionary", 0) == 0 ? kExitBadSource : kExitError;
-  }
+  Dictionary dictionary(kSpanishLanguage);
+  if (const int status = OpenCompiled(language, path, dictionary); status != kExitDone) return status;
   const std::string indexFile = FinderIndexFileName(path);
   std::string error;
   if (!WriteFinderIndexFile(dictionary, indexFile, &error)) {
