@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/heldout_words.h"
 #include "dict/codepage.h"
 #include "dict/dictionary.h"
 #include "dict/headword.h"
@@ -62,26 +63,6 @@ bool OpenShipped(Dictionary& dictionary, benchmark::State& state) {
   if (dictionary.Open(ShippedPath(dictionary.language()).c_str())) return true;
   state.SkipWithError(("shipped dictionary not opened: " + dictionary.openError()).c_str());
   return false;
-}
-
-// The held-out words of a language (data/heldout/<code>.txt), as typed:
-// OEM text.
-std::vector<std::string> HeldOutWords(const Language& language) {
-  std::ifstream in(std::string(GLOSSA_SOURCE_DIR) + "/data/heldout/" + language.code + ".txt");
-  std::vector<std::string> words;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::string oem = TypedUtf8ToOem(line.substr(0, line.find('\t')));
-    if (oem.size() >= static_cast<size_t>(kHeadwordBlockSize)) oem.resize(kHeadwordBlockSize - 1);
-    words.push_back(oem);
-  }
-  return words;
-}
-
-std::string Collated(const Dictionary& dictionary, std::string oem) {
-  dictionary.Collate(oem.data());
-  return oem.c_str();
 }
 
 // Nanoseconds of each operation, reported as median and 99th percentile.

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/heldout_words.h"
 #include "dict/codepage.h"
 #include "dict/dictionary.h"
 #include "dict/language.h"
@@ -33,24 +34,6 @@
 
 namespace glossa {
 namespace {
-
-std::vector<std::string> HeldOutWords(const Language& language) {
-  std::ifstream in(std::string(GLOSSA_SOURCE_DIR) + "/data/heldout/" + language.code + ".txt");
-  std::vector<std::string> words;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::string oem = TypedUtf8ToOem(line.substr(0, line.find('\t')));
-    if (oem.size() >= static_cast<size_t>(kHeadwordBlockSize)) oem.resize(kHeadwordBlockSize - 1);
-    words.push_back(oem);
-  }
-  return words;
-}
-
-std::string Collated(const Dictionary& dictionary, std::string oem) {
-  dictionary.Collate(oem.data());
-  return oem.c_str();
-}
 
 double At(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());

@@ -33,6 +33,7 @@ import os
 import re
 
 import entries
+import sources
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FALSE_FRIENDS = os.path.join(HERE, "false_friends.tsv")
@@ -258,18 +259,9 @@ NOT_ENGLISH = os.path.join(HERE, "not_english.tsv")
 
 
 def LoadNotEnglish(path=NOT_ENGLISH):
-    """{headword: why} of not_english.tsv; a bad row raises ValueError."""
-    out = {}
-    with open(path, encoding="utf-8") as f:
-        for n, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if len(fields) != 2 or not all(x.strip() for x in fields):
-                raise ValueError("%s:%d: want headword, why" % (path, n))
-            out[fields[0]] = fields[1]
-    return out
+    """{headword: why} of not_english.tsv (the importer's one reader of
+    word<TAB>reason lists); a bad or repeated row raises ValueError."""
+    return sources.ReadReasons(path)
 
 
 # "its own", "their own" for Spanish propio, particular (have a flavor on

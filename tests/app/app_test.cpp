@@ -24,22 +24,16 @@
 #include "tests/win_support/accessible_reader.h"
 #include "tests/win_support/clipboard_text.h"
 #include "tests/win_support/process_windows.h"
+#include "tests/win_support/window_test_support.h"
 #include "wordlist/dblist_msgs.h"
 
 namespace {
 
+using glossa::wintest::DosPath;
+
 using glossa::kLanguageEnglish;
 using glossa::kLanguageSpanish;
 using glossa::kOutsideWordTag;
-
-// Unix paths from the build, as Wine's drive Z: sees them.
-std::string DosPath(const char* unixPath) {
-  std::string path = std::string("Z:") + unixPath;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
 
 const std::string kExe = DosPath(GLOSSA_EXE);
 const std::string kFixtures = DosPath(GLOSSA_FIXTURE_DIR);
@@ -881,7 +875,6 @@ TEST_F(RunningProgram, F7LooksUpTheWordAtTheEntryViewsCaretInTheOtherDictionary)
   EXPECT_TRUE(WaitFor([] { return app.Language() == kLanguageSpanish; }));
 
   app.LookUp("casas");
-  const size_t history = app.History().size();
   app.FocusOn(view);
   for (int i = 0; i < 6; ++i) app.Key(view, VK_RIGHT);
   app.Settle();

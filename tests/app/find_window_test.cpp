@@ -115,31 +115,10 @@ int32_t WordNumber(const char* headword) {
 
 bool EnglishOpen() { return ProgramDictionary().language().id == kEnglishLanguage.id; }
 
-// Unix paths from the build, as Wine's drive Z: sees them.
-std::string DosPath(const char* unixPath) {
-  std::string path = std::string("Z:") + unixPath;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
-
-// A scratch folder with the fixture dictionaries and the font, made the
-// working folder, where the program opens them by bare name.
-void EnterScratchFolder() {
-  CreateDirectoryA("find-window", nullptr);
-  const std::string fixtures = DosPath(GLOSSA_FIXTURE_DIR);
-  for (const char* file : {"ENGLSPAN.DIC", "SPANENGL.DIC"}) {
-    CopyFileA((fixtures + "\\" + file).c_str(), (std::string("find-window\\") + file).c_str(), FALSE);
-  }
-  CopyFileA(DosPath(GLOSSA_DICTFONT).c_str(), "find-window\\DICTFONT.FON", FALSE);
-  SetCurrentDirectoryA("find-window");
-}
-
 class FindWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    EnterScratchFolder();
+    wintest::EnterFixtureFolder("find-window", GLOSSA_FIXTURE_DIR, GLOSSA_DICTFONT);
     // The main dialog starts at the stored zoom: none, 100 %.
     RegDeleteKeyValueA(HKEY_CURRENT_USER, kSettingsKey, "Zoom");
     HINSTANCE instance = wintest::Module();

@@ -133,30 +133,10 @@ std::string PopupText() {
   return popup ? Text(GetDlgItem(popup, 100)) : "";
 }
 
-std::string DosPath(const char* unixPath) {
-  std::string path = std::string("Z:") + unixPath;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
-
-// The fixture dictionaries and the font in a scratch working folder, where
-// the main dialog opens them by bare name.
-void EnterScratchFolder() {
-  CreateDirectoryA("help-keys", nullptr);
-  const std::string fixtures = DosPath(GLOSSA_FIXTURE_DIR);
-  for (const char* file : {"ENGLSPAN.DIC", "SPANENGL.DIC"}) {
-    CopyFileA((fixtures + "\\" + file).c_str(), (std::string("help-keys\\") + file).c_str(), FALSE);
-  }
-  CopyFileA(DosPath(GLOSSA_DICTFONT).c_str(), "help-keys\\DICTFONT.FON", FALSE);
-  SetCurrentDirectoryA("help-keys");
-}
-
 class HelpKeysTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    EnterScratchFolder();
+    wintest::EnterFixtureFolder("help-keys", GLOSSA_FIXTURE_DIR, GLOSSA_DICTFONT);
     HINSTANCE instance = wintest::Module();
     ASSERT_TRUE(RegisterMainDialogClass(instance));
     RegisterBitmapButtonClass(instance);

@@ -10,18 +10,13 @@
 #include "app/study_window.h"
 #include "dict/dictionary.h"
 #include "dict/language.h"
+#include "tests/win_support/window_test_support.h"
 
 namespace {
 
-using glossa::StudyItem;
+using glossa::wintest::DosPath;
 
-std::string DosPath(const char* unixPath) {
-  std::string path = std::string("Z:") + unixPath;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  return path;
-}
+using glossa::StudyItem;
 
 std::vector<std::vector<std::string>> Fields(const std::string& text, const std::string& lineEnd) {
   std::vector<std::vector<std::string>> rows;

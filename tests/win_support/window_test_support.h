@@ -13,6 +13,28 @@ namespace glossa::wintest {
 
 inline HINSTANCE Module() { return GetModuleHandleA(nullptr); }
 
+// A Unix path of the build as Wine's drive Z: sees it.
+inline std::string DosPath(const char* unixPath) {
+  std::string path = std::string("Z:") + unixPath;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path;
+}
+
+// Makes `folder` the working folder, with the fixture dictionaries of
+// `fixtureDir` and the font `dictFont` (Unix paths of the build) in it,
+// where code under test opens them by bare name.
+inline void EnterFixtureFolder(const char* folder, const char* fixtureDir, const char* dictFont) {
+  CreateDirectoryA(folder, nullptr);
+  const std::string fixtures = DosPath(fixtureDir);
+  for (const char* file : {"ENGLSPAN.DIC", "SPANENGL.DIC"}) {
+    CopyFileA((fixtures + "\\" + file).c_str(), (std::string(folder) + "\\" + file).c_str(), FALSE);
+  }
+  CopyFileA(DosPath(dictFont).c_str(), (std::string(folder) + "\\DICTFONT.FON").c_str(), FALSE);
+  SetCurrentDirectoryA(folder);
+}
+
 // Lets every queued message through, as the program's message loop would.
 // With a dialog, its keys go through the dialog manager first, as in the
 // loop of a modeless dialog.
